@@ -1,0 +1,16 @@
+# Fails when a file in FOLDERS (less EXCEPT) includes a project header from outside the folders in REACH.
+
+list(JOIN REACH "|" allowed)
+foreach(folder IN LISTS FOLDERS)
+    file(GLOB_RECURSE files RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${folder}/*.h ${folder}/*.cpp)
+    foreach(other IN LISTS EXCEPT)
+        list(FILTER files EXCLUDE REGEX "^${other}/")
+    endforeach()
+    foreach(file IN LISTS files)
+        file(STRINGS ${file} includes REGEX "^#include \"")
+        list(FILTER includes EXCLUDE REGEX "\"(${allowed})/")
+        foreach(include IN LISTS includes)
+            message(SEND_ERROR "src/${file} reaches outside its layer: ${include}")
+        endforeach()
+    endforeach()
+endforeach()
