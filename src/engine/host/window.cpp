@@ -97,11 +97,11 @@ void Window::BeginFrame() {
     Gpu::BeginFrame(Width(), Height());
 }
 
-Image Window::Capture() const {
+Picture Window::Capture() const {
     Gpu::SetTarget(nullptr);
-    Image image = Gpu::ReadPixels();
-    image.MakeOpaque();
-    return image;
+    Picture picture = Gpu::ReadPixels();
+    picture.MakeOpaque();
+    return picture;
 }
 
 void Window::Present() {

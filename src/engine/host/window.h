@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/image.h"
+#include "engine/render/picture.h"
 
 #include <stdexcept>
 #include <string>
@@ -38,7 +38,7 @@ public:
     /// Call before drawing a frame: it follows a change of size, and clears the picture and the draw counters.
     void BeginFrame();
     /// What has been drawn since BeginFrame, opaque. Call it before Present.
-    Image Capture() const;
+    Picture Capture() const;
     /// Shows the frame, waiting for the display where there is one.
     void Present();
 

@@ -89,11 +89,11 @@ void Gpu::Clear(std::optional<glm::vec4> color) {
     glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
-Image Gpu::ReadPixels() {
+Picture Gpu::ReadPixels() {
     const PixelRect whole = TargetRect();
-    Image image(whole.Width, whole.Height);
-    glReadPixels(0, 0, whole.Width, whole.Height, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels.data());
-    return image;
+    Picture picture(whole.Width, whole.Height);
+    glReadPixels(0, 0, whole.Width, whole.Height, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
+    return picture;
 }
 
 DrawCounters& Gpu::Counters() {

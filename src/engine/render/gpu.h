@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/image.h"
+#include "engine/render/picture.h"
 
 #include <glm/vec4.hpp>
 
@@ -55,7 +55,7 @@ void SetState(const DrawState& state);
 void SetScissor(std::optional<PixelRect> clip);
 /// Clears the target's depth, and its colour if one is given.
 void Clear(std::optional<glm::vec4> color);
-Image ReadPixels();
+Picture ReadPixels();
 
 DrawCounters& Counters();
 

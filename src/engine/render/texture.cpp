@@ -12,8 +12,8 @@ namespace {
 constexpr int UPLOAD_UNIT = 7;
 constexpr std::size_t MOST_TEMPORARIES = 16;
 
-ByteView BytesOf(const Image& image) {
-    return {reinterpret_cast<const std::uint8_t*>(image.Pixels.data()), image.Pixels.size() * sizeof(Pixel)};
+ByteView BytesOf(const Picture& picture) {
+    return {reinterpret_cast<const std::uint8_t*>(picture.Pixels.data()), picture.Pixels.size() * sizeof(Pixel)};
 }
 
 void ApplySampling(const TextureOptions& options) {
@@ -30,12 +30,12 @@ void ApplySampling(const TextureOptions& options) {
 Texture::Texture(int width, int height, TextureOptions options)
     : m_width(std::max(width, 1)), m_height(std::max(height, 1)), m_options(options) {}
 
-Texture::Texture(const Image& image, TextureOptions options) : Texture(image.Width, image.Height, options) {
-    SetPixels(image);
+Texture::Texture(const Picture& picture, TextureOptions options) : Texture(picture.Width, picture.Height, options) {
+    SetPixels(picture);
 }
 
 const std::shared_ptr<Texture>& Texture::White() {
-    static const auto white = std::make_shared<Texture>(Image(1, 1, {255, 255, 255, 255}));
+    static const auto white = std::make_shared<Texture>(Picture(1, 1, {255, 255, 255, 255}));
     return white;
 }
 
@@ -54,11 +54,11 @@ void Texture::SetPixels(PixelRect area, ByteView pixels) {
     m_changed = true;
 }
 
-void Texture::SetPixels(const Image& image) {
-    m_width = std::max(image.Width, 1);
-    m_height = std::max(image.Height, 1);
+void Texture::SetPixels(const Picture& picture) {
+    m_width = std::max(picture.Width, 1);
+    m_height = std::max(picture.Height, 1);
     m_options.Format = TextureFormat::Rgba;
-    SetPixels({0, 0, image.Width, image.Height}, BytesOf(image));
+    SetPixels({0, 0, picture.Width, picture.Height}, BytesOf(picture));
 }
 
 void Texture::Bind(int unit) {
@@ -114,15 +114,15 @@ std::shared_ptr<RenderTexture> RenderTexture::Temporary(int width, int height, R
     return pool.emplace_back(std::make_shared<RenderTexture>(width, height, options));
 }
 
-Image RenderTexture::ReadPixels() {
+Picture RenderTexture::ReadPixels() {
     if (!Gpu::IsAvailable()) {
-        return Image(Width(), Height());
+        return Picture(Width(), Height());
     }
     RenderTexture* previous = Gpu::Target();
     Gpu::SetTarget(this);
-    Image image = Gpu::ReadPixels();
+    Picture picture = Gpu::ReadPixels();
     Gpu::SetTarget(previous);
-    return image;
+    return picture;
 }
 
 void RenderTexture::ResolveInto(RenderTexture& destination, PixelRect area) {

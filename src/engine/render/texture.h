@@ -26,7 +26,7 @@ class Texture {
 public:
     /// Starts transparent black.
     Texture(int width, int height, TextureOptions options = {});
-    explicit Texture(const Image& image, TextureOptions options = {});
+    explicit Texture(const Picture& picture, TextureOptions options = {});
     virtual ~Texture() = default;
 
     /// One opaque white pixel.
@@ -39,8 +39,8 @@ public:
 
     /// `pixels` holds the area's rows, lowest first and tightly packed, in the texture's format.
     void SetPixels(PixelRect area, ByteView pixels);
-    /// Takes the image's size too.
-    void SetPixels(const Image& image);
+    /// Takes the picture's size too.
+    void SetPixels(const Picture& picture);
 
     void Bind(int unit);
 
@@ -81,7 +81,7 @@ public:
     bool IsPremultiplied() const override { return true; }
 
     /// Transparent black when there is no context.
-    Image ReadPixels();
+    Picture ReadPixels();
     /// Copies `area` into the same place of a texture of the same size, averaging the samples.
     void ResolveInto(RenderTexture& destination, PixelRect area);
 

@@ -1,4 +1,4 @@
-#include "engine/render/image.h"
+#include "engine/render/picture.h"
 
 #include <fmt/core.h>
 #include <stb_image.h>
@@ -15,32 +15,32 @@ constexpr int CHANNELS = 4;
 static_assert(sizeof(Pixel) == CHANNELS);
 
 /// Files hold their top row first.
-Image Flipped(const Image& image) {
-    Image flipped(image.Width, image.Height);
-    for (int y = 0; y < image.Height; ++y) {
-        std::copy_n(&image.At(0, y), image.Width, &flipped.At(0, image.Height - 1 - y));
+Picture Flipped(const Picture& picture) {
+    Picture flipped(picture.Width, picture.Height);
+    for (int y = 0; y < picture.Height; ++y) {
+        std::copy_n(&picture.At(0, y), picture.Width, &flipped.At(0, picture.Height - 1 - y));
     }
     return flipped;
 }
 
 } // namespace
 
-Image::Image(int width, int height, Pixel fill)
+Picture::Picture(int width, int height, Pixel fill)
     : Width(width), Height(height), Pixels(static_cast<std::size_t>(width) * height, fill) {}
 
-void Image::MakeOpaque() {
+void Picture::MakeOpaque() {
     for (Pixel& pixel : Pixels) {
         pixel.A = 255;
     }
 }
 
-void Image::Paste(const Image& other, int x, int y) {
+void Picture::Paste(const Picture& other, int x, int y) {
     for (int row = 0; row < other.Height; ++row) {
         std::copy_n(&other.At(0, row), other.Width, &At(x, y + row));
     }
 }
 
-Image Image::LoadPng(const Path& path) {
+Picture Picture::LoadPng(const Path& path) {
     const std::string file = ReadFile(path);
     int width = 0;
     int height = 0;
@@ -51,12 +51,12 @@ Image Image::LoadPng(const Path& path) {
     if (!decoded) {
         throw FileError(fmt::format("{}: cannot read the picture: {}", path.native(), stbi_failure_reason()));
     }
-    Image image(width, height);
-    std::memcpy(static_cast<void*>(image.Pixels.data()), decoded.get(), image.Pixels.size() * CHANNELS);
-    return Flipped(image);
+    Picture picture(width, height);
+    std::memcpy(static_cast<void*>(picture.Pixels.data()), decoded.get(), picture.Pixels.size() * CHANNELS);
+    return Flipped(picture);
 }
 
-void Image::SavePng(const Path& path) const {
+void Picture::SavePng(const Path& path) const {
     std::string file;
     const auto append = [](void* context, void* data, int size) {
         static_cast<std::string*>(context)->append(static_cast<const char*>(data), size);

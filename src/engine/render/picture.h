@@ -17,23 +17,23 @@ struct Pixel {
 };
 
 /// A picture in memory. Like the screen, it has its origin at the bottom left.
-struct Image {
+struct Picture {
     int Width = 0;
     int Height = 0;
     std::vector<Pixel> Pixels;
 
-    Image() = default;
-    Image(int width, int height, Pixel fill = {});
+    Picture() = default;
+    Picture(int width, int height, Pixel fill = {});
 
     Pixel& At(int x, int y) { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
     const Pixel& At(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
 
     void MakeOpaque();
     /// Copies `other` in with its bottom left corner at (x, y). It must fit.
-    void Paste(const Image& other, int x, int y);
+    void Paste(const Picture& other, int x, int y);
 
     /// Both throw FileError.
-    static Image LoadPng(const Path& path);
+    static Picture LoadPng(const Path& path);
     void SavePng(const Path& path) const;
 };
 
