@@ -1,0 +1,124 @@
+#include "lockstep/serialization/sim_bit_stream.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <bit>
+
+namespace tussel {
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "words are copied to and from bytes as they lie in memory");
+
+constexpr int WORD_BITS = 64;
+
+std::uint64_t LowBits(std::uint64_t bits, int count) {
+    return count == WORD_BITS ? bits : bits & ((std::uint64_t{1} << count) - 1);
+}
+
+} // namespace
+
+Bytes SimBitStream::ToBytes() const {
+    RequireWriting();
+    const auto* first = reinterpret_cast<const std::uint8_t*>(m_words.data());
+    return {first, first + (m_position + 7) / 8};
+}
+
+void SimBitStream::WriteBits(std::uint64_t bits, int count) {
+    RequireWriting();
+    if (count == 0) {
+        return;
+    }
+    bits = LowBits(bits, count);
+    const int used = static_cast<int>(m_position % WORD_BITS);
+    if (used == 0) {
+        m_words.push_back(bits);
+    } else {
+        m_words.back() |= bits << used;
+        if (used + count > WORD_BITS) {
+            m_words.push_back(bits >> (WORD_BITS - used));
+        }
+    }
+    m_position += static_cast<std::size_t>(count);
+}
+
+std::uint64_t SimBitStream::ReadBits(int count) {
+    RequireReading();
+    if (static_cast<std::size_t>(count) > BitsLeft()) {
+        throw BitStreamError(fmt::format("read past the end of a stream of {} bytes", m_source.size()));
+    }
+    std::uint64_t bits = 0;
+    for (int done = 0; done < count;) {
+        const int skipped = static_cast<int>(m_position % 8);
+        const int taken = std::min(8 - skipped, count - done);
+        bits |= LowBits(m_source[m_position / 8] >> skipped, taken) << done;
+        done += taken;
+        m_position += static_cast<std::size_t>(taken);
+    }
+    return bits;
+}
+
+void SimBitStream::Serialize(Fixed& value) {
+    if (m_reading) {
+        value = Fixed::FromRaw(static_cast<std::int64_t>(ReadBits(WORD_BITS)));
+    } else {
+        WriteBits(static_cast<std::uint64_t>(value.Raw()), WORD_BITS);
+    }
+}
+
+template <class Buffer> void SimBitStream::SerializeBuffer(Buffer& buffer, std::size_t limit) {
+    const std::size_t length = SerializeCount(buffer.size(), limit);
+    if (m_reading) {
+        buffer.resize(length);
+    }
+    for (auto& byte : buffer) {
+        Serialize(byte);
+    }
+}
+
+void SimBitStream::Serialize(std::optional<std::string>& text) {
+    bool absent = !text;
+    Serialize(absent);
+    if (m_reading) {
+        text = absent ? std::nullopt : std::optional(std::string());
+    }
+    if (text) {
+        SerializeBuffer(*text, MAX_LENGTH);
+    }
+}
+
+void SimBitStream::Serialize(std::string& text) {
+    bool absent = false;
+    Serialize(absent);
+    if (absent) {
+        text.clear();
+    } else {
+        SerializeBuffer(text, MAX_LENGTH);
+    }
+}
+
+void SimBitStream::SerializeBytes(Bytes& bytes, std::size_t limit) {
+    SerializeBuffer(bytes, limit);
+}
+
+std::size_t SimBitStream::SerializeCount(std::size_t count, std::size_t limit) {
+    Serialize(count, static_cast<int>(std::bit_width(limit)));
+    if (count > limit) {
+        throw BitStreamError(fmt::format("a count of {} is above its limit of {}", count, limit));
+    }
+    return count;
+}
+
+void SimBitStream::RequireReading() const {
+    if (!m_reading) {
+        throw std::logic_error("read from a stream that writes");
+    }
+}
+
+void SimBitStream::RequireWriting() const {
+    if (m_reading) {
+        throw std::logic_error("write to a stream that reads");
+    }
+}
+
+} // namespace tussel
