@@ -26,21 +26,14 @@ public:
 
     Subscription Add(Callback callback) {
         Listen(std::move(callback));
-        return Subscription([weak = std::weak_ptr(m_state), entry = &m_state->Entries.back()] {
-            if (const auto state = weak.lock()) {
-                entry->Removed = true;
-                state->Sweep();
-            }
-        });
+        return TokenFor(m_state->Entries.back());
     }
 
+    /// As Add, but it is called ahead of all the others.
+    Subscription AddFirst(Callback callback) { return TokenFor(Entries().emplace_front(Entry{std::move(callback)})); }
+
     /// Adds a callback for as long as the list lives. For listeners that own the list, or are sure to outlive it.
-    void Listen(Callback callback) {
-        if (!m_state) {
-            m_state = std::make_shared<State>();
-        }
-        m_state->Entries.push_back({std::move(callback)});
-    }
+    void Listen(Callback callback) { Entries().push_back({std::move(callback)}); }
 
     void Invoke(Args... args) const {
         const auto state = m_state;
@@ -87,6 +80,22 @@ private:
             }
         }
     };
+
+    std::list<Entry>& Entries() {
+        if (!m_state) {
+            m_state = std::make_shared<State>();
+        }
+        return m_state->Entries;
+    }
+
+    Subscription TokenFor(Entry& entry) const {
+        return Subscription([weak = std::weak_ptr(m_state), &entry] {
+            if (const auto state = weak.lock()) {
+                entry.Removed = true;
+                state->Sweep();
+            }
+        });
+    }
 
     std::shared_ptr<State> m_state;
 };
