@@ -1,0 +1,63 @@
+#pragma once
+
+#include "lockstep/navigation/nav_hole.h"
+#include "lockstep/physics/bounds_index.h"
+
+namespace tussel {
+
+/// The ground on which a walker keeps a clearance from every obstacle, and can reach one of the seed points.
+///
+/// It is held as the plane less one hole for each obstacle. Shortest paths bend only at the holes' corners, so baking
+/// works out the route between every two corners, and a search is left with getting on and off. Baking is fixed-point
+/// throughout, and a baked mesh never changes.
+class NavMesh {
+public:
+    using CornerIndex = std::uint16_t;
+
+    /// Corners and the rim lie this far outside the holes, so that rounding never puts them inside.
+    static constexpr Fixed MARGIN = 0.03125_fx;
+    /// What RouteLength gives for corners in separate parts of the mesh. Two of them can be added.
+    static constexpr Fixed NO_ROUTE = 16'000;
+
+    /// Throws std::invalid_argument when a seed lies within the clearance of an obstacle, or there are too many.
+    NavMesh(std::span<const PlacedShape> obstacles, Fixed clearance, std::span<const FixedVector2> seeds);
+
+    /// The point itself when it is on the mesh.
+    FixedVector2 NearestPoint(FixedVector2 point) const;
+    bool Contains(FixedVector2 point) const { return NearestPoint(point) == point; }
+    /// Whether a line that starts on the mesh stays on it.
+    bool IsClear(FixedVector2 start, FixedVector2 end) const;
+
+    std::span<const NavCorner> Corners() const { return m_corners; }
+    Fixed RouteLength(CornerIndex from, CornerIndex to) const { return Fixed::FromRaw(m_lengths[Cell(from, to)]); }
+    CornerIndex NextCorner(CornerIndex from, CornerIndex to) const { return m_nextCorners[Cell(from, to)]; }
+
+private:
+    /// A straight piece of the mesh's outline.
+    struct RimEdge {
+        FixedVector2 Start;
+        FixedVector2 Direction;
+        Fixed Length;
+    };
+
+    void CutHoles(std::span<const PlacedShape> obstacles, Fixed clearance);
+    /// Gives the seeds and the corners: every point of the mesh is in sight of one of them.
+    std::vector<FixedVector2> FindCorners(std::span<const FixedVector2> seeds);
+    void TraceRim(std::span<const FixedVector2> lookouts);
+    std::vector<LineStretch> OpenStretches(FixedVector2 start, FixedVector2 end) const;
+    void WorkOutRoutes();
+
+    FixedVector2 NearestRimPoint(FixedVector2 point) const;
+    std::size_t Cell(std::size_t from, std::size_t to) const { return from * m_corners.size() + to; }
+
+    std::vector<NavHole> m_holes;
+    BoundsIndex m_holeIndex;
+    std::vector<RimEdge> m_rim;
+    BoundsIndex m_rimIndex;
+    std::vector<NavCorner> m_corners;
+    /// Raw lengths, at half the size of a Fixed so that the table stays in the cache.
+    std::vector<std::int32_t> m_lengths;
+    std::vector<CornerIndex> m_nextCorners;
+};
+
+} // namespace tussel

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "lockstep/navigation/nav_mesh.h"
+
+namespace tussel {
+
+/// Shortest paths on one navigation mesh. An answer depends only on the mesh and the two ends, and a search allocates
+/// nothing.
+class NavPathFinder {
+public:
+    /// The mesh must outlive the finder.
+    explicit NavPathFinder(const NavMesh& mesh);
+
+    /// The points (x, height, y) from the start to the target, each end snapped to the nearest point of the mesh: at
+    /// least two, even for equal ends, or none when there is no way. They last until the next search.
+    std::span<const FixedVector3> FindPath(FixedVector2 start, FixedVector2 target);
+
+private:
+    /// A corner at which a path might take its first or its last bend.
+    struct Bend {
+        /// No path by this corner is shorter.
+        Fixed LowerBound;
+        /// From the end of the path that it belongs to.
+        Fixed Distance;
+        NavMesh::CornerIndex Corner;
+        /// Tested only once it matters.
+        std::optional<bool> IsInSight;
+    };
+
+    struct Route {
+        NavMesh::CornerIndex First;
+        NavMesh::CornerIndex Last;
+    };
+
+    std::optional<Route> FindRoute(FixedVector2 start, FixedVector2 target);
+    void ListBends(FixedVector2 end, FixedVector2 otherEnd, std::vector<Bend>& bends) const;
+    bool IsInSight(Bend& bend, FixedVector2 end) const;
+
+    const NavMesh* m_mesh;
+    std::vector<Bend> m_firstBends;
+    std::vector<Bend> m_lastBends;
+    std::vector<FixedVector3> m_path;
+};
+
+} // namespace tussel
