@@ -13,8 +13,8 @@ constexpr Fixed WORLD_EDGE = ShapeConfig::MAX_SIZE * 4;
 } // namespace
 
 NavMesh::NavMesh(std::span<const PlacedShape> obstacles, Fixed clearance, std::span<const FixedVector2> seeds) {
-    if (obstacles.size() > MOST_OBSTACLES) {
-        throw std::invalid_argument("there are more than " + std::to_string(MOST_OBSTACLES) + " obstacles");
+    if (obstacles.size() + seeds.size() > MOST_OBSTACLES) {
+        throw std::invalid_argument("there are more than " + std::to_string(MOST_OBSTACLES) + " obstacles and seeds");
     }
     CutHoles(obstacles, clearance);
     for (const FixedVector2 seed : seeds) {
@@ -23,7 +23,8 @@ NavMesh::NavMesh(std::span<const PlacedShape> obstacles, Fixed clearance, std::s
                                         ") is not on clear ground");
         }
     }
-    TraceRim(FindCorners(seeds));
+    FindCorners(seeds);
+    TraceRim();
     WorkOutRoutes();
 }
 
@@ -35,7 +36,7 @@ void NavMesh::CutHoles(std::span<const PlacedShape> obstacles, Fixed clearance) 
     m_holeIndex.Rebuild(bounds);
 }
 
-std::vector<FixedVector2> NavMesh::FindCorners(std::span<const FixedVector2> seeds) {
+void NavMesh::FindCorners(std::span<const FixedVector2> seeds) {
     std::vector<NavCorner> unseen;
     for (const NavHole& hole : m_holes) {
         for (const NavCorner& corner : hole.Grown(MARGIN).Corners()) {
@@ -45,25 +46,26 @@ std::vector<FixedVector2> NavMesh::FindCorners(std::span<const FixedVector2> see
         }
     }
 
-    std::vector<FixedVector2> lookouts(seeds.begin(), seeds.end());
-    for (std::size_t next = 0; next < lookouts.size(); ++next) {
+    for (const FixedVector2 seed : seeds) {
+        m_corners.push_back({seed, {}});
+    }
+    for (std::size_t next = 0; next < m_corners.size(); ++next) {
         const auto seen = std::ranges::stable_partition(
-            unseen, [&](const NavCorner& corner) { return !IsClear(lookouts[next], corner.Position); });
-        for (const NavCorner& corner : seen) {
-            m_corners.push_back(corner);
-            lookouts.push_back(corner.Position);
-        }
+            unseen, [&](const NavCorner& corner) { return !IsClear(m_corners[next].Position, corner.Position); });
+        m_corners.insert(m_corners.end(), seen.begin(), seen.end());
         unseen.erase(seen.begin(), seen.end());
     }
-    return lookouts;
 }
 
-void NavMesh::TraceRim(std::span<const FixedVector2> lookouts) {
+void NavMesh::TraceRim() {
     std::vector<Bounds2D> bounds;
     const auto addIfReachable = [&](FixedVector2 start, FixedVector2 end) {
-        const FixedVector2 middle = FixedVector2::Lerp(start, end, Fixed::HALF);
-        if (std::ranges::any_of(lookouts, [&](FixedVector2 lookout) { return IsClear(lookout, middle); })) {
-            m_rim.push_back({start, (end - start).Normalized(), FixedVector2::Distance(start, end)});
+        RimEdge edge{start, (end - start).Normalized(), FixedVector2::Distance(start, end), 0};
+        while (edge.Lookout < m_corners.size() && !IsClear(m_corners[edge.Lookout].Position, edge.Middle())) {
+            ++edge.Lookout;
+        }
+        if (edge.Lookout < m_corners.size()) {
+            m_rim.push_back(edge);
             bounds.push_back(Bounds2D::Between(start, end));
         }
     };
@@ -149,29 +151,33 @@ FixedVector2 NavMesh::NearestPoint(FixedVector2 point) const {
         return point;
     }
     // Ground in no hole may still be walled off from the seeds. Then a hole hides the rim from it.
-    const FixedVector2 onRim = NearestRimPoint(point);
+    const FixedVector2 onRim = NearestRimEdge(point).NearestTo(point);
     return IsClear(point, onRim) ? point : onRim;
 }
 
-FixedVector2 NavMesh::NearestRimPoint(FixedVector2 point) const {
+NavMesh::WayOut NavMesh::FindWayOut(FixedVector2 point) const {
+    const RimEdge& edge = NearestRimEdge(point);
+    return {edge.NearestTo(point), edge.Middle(), edge.Lookout};
+}
+
+const NavMesh::RimEdge& NavMesh::NearestRimEdge(FixedVector2 point) const {
     constexpr Fixed FIRST_RANGE = 2;
-    FixedVector2 nearest;
+    std::size_t nearest = 0;
     Fixed nearestSquared = Fixed::MAX_VALUE;
     const auto consider = [&](std::size_t index) {
-        const RimEdge& edge = m_rim[index];
-        const Fixed along = FixedMath::Clamp(FixedVector2::Dot(point - edge.Start, edge.Direction), 0, edge.Length);
-        const FixedVector2 candidate = edge.Start + edge.Direction * along;
-        if (const Fixed squared = FixedVector2::DistanceSquared(point, candidate); squared < nearestSquared) {
-            nearest = candidate;
+        const Fixed squared = FixedVector2::DistanceSquared(point, m_rim[index].NearestTo(point));
+        if (squared < nearestSquared) {
+            nearest = index;
             nearestSquared = squared;
         }
     };
-    for (Fixed range = FIRST_RANGE;; range *= 2) {
+    for (Fixed range = FIRST_RANGE; range <= WORLD_EDGE * 4; range *= 2) {
         m_rimIndex.ForEach(Bounds2D::Around(point, {range, range}), consider);
         if (nearestSquared <= range * range) {
-            return nearest;
+            break;
         }
     }
+    return m_rim.at(nearest);
 }
 
 } // namespace tussel

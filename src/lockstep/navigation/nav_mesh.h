@@ -28,6 +28,16 @@ public:
     /// Whether a line that starts on the mesh stays on it.
     bool IsClear(FixedVector2 start, FixedVector2 end) const;
 
+    /// A way from a point to a corner that is clear but seldom short: to the rim, along it, and then across.
+    struct WayOut {
+        FixedVector2 OntoRim;
+        FixedVector2 OffRim;
+        CornerIndex Corner;
+    };
+    /// Every point of a mesh with any holes has one.
+    WayOut FindWayOut(FixedVector2 point) const;
+
+    /// The seeds count among them.
     std::span<const NavCorner> Corners() const { return m_corners; }
     Fixed RouteLength(CornerIndex from, CornerIndex to) const { return Fixed::FromRaw(m_lengths[Cell(from, to)]); }
     CornerIndex NextCorner(CornerIndex from, CornerIndex to) const { return m_nextCorners[Cell(from, to)]; }
@@ -38,16 +48,23 @@ private:
         FixedVector2 Start;
         FixedVector2 Direction;
         Fixed Length;
+        /// A corner in sight of its middle.
+        CornerIndex Lookout;
+
+        FixedVector2 At(Fixed distance) const { return Start + Direction * distance; }
+        FixedVector2 Middle() const { return At(Length / 2); }
+        FixedVector2 NearestTo(FixedVector2 point) const {
+            return At(FixedMath::Clamp(FixedVector2::Dot(point - Start, Direction), 0, Length));
+        }
     };
 
     void CutHoles(std::span<const PlacedShape> obstacles, Fixed clearance);
-    /// Gives the seeds and the corners: every point of the mesh is in sight of one of them.
-    std::vector<FixedVector2> FindCorners(std::span<const FixedVector2> seeds);
-    void TraceRim(std::span<const FixedVector2> lookouts);
+    void FindCorners(std::span<const FixedVector2> seeds);
+    void TraceRim();
     std::vector<LineStretch> OpenStretches(FixedVector2 start, FixedVector2 end) const;
     void WorkOutRoutes();
 
-    FixedVector2 NearestRimPoint(FixedVector2 point) const;
+    const RimEdge& NearestRimEdge(FixedVector2 point) const;
     std::size_t Cell(std::size_t from, std::size_t to) const { return from * m_corners.size() + to; }
 
     std::vector<NavHole> m_holes;

@@ -3,13 +3,20 @@
 namespace tussel {
 namespace {
 
-/// A taut path only grazes a hole, so it never bends at a corner that faces it squarely or turns its back on it.
-bool CanBendAt(const NavCorner& corner, FixedVector2 from) {
+/// A taut path only grazes a hole, so it never bends at a corner whose sides both face, or both turn away from, the
+/// point at `offset` that it comes from.
+bool CanBendAt(const NavCorner& corner, FixedVector2 offset) {
     constexpr Fixed SLACK = NavMesh::MARGIN * 2;
-    const FixedVector2 offset = from - corner.Position;
     const Fixed first = FixedVector2::Dot(offset, corner.Sides[0]);
     const Fixed second = FixedVector2::Dot(offset, corner.Sides[1]);
     return FixedMath::Min(first, second) <= SLACK && FixedMath::Max(first, second) >= -SLACK;
+}
+
+/// At most the true length and at least 92% of it, without a root.
+Fixed UnderestimatedLength(FixedVector2 vector) {
+    const Fixed x = FixedMath::Abs(vector.X);
+    const Fixed y = FixedMath::Abs(vector.Y);
+    return FixedMath::Max(FixedMath::Max(x, y), (x + y) * 0.707_fx);
 }
 
 } // namespace
@@ -17,7 +24,8 @@ bool CanBendAt(const NavCorner& corner, FixedVector2 from) {
 NavPathFinder::NavPathFinder(const NavMesh& mesh) : m_mesh(&mesh) {
     m_firstBends.reserve(mesh.Corners().size());
     m_lastBends.reserve(mesh.Corners().size());
-    m_path.reserve(mesh.Corners().size() + 2);
+    constexpr std::size_t MOST_POINTS_BESIDE_CORNERS = 6;
+    m_path.reserve(mesh.Corners().size() + MOST_POINTS_BESIDE_CORNERS);
 }
 
 std::span<const FixedVector3> NavPathFinder::FindPath(FixedVector2 start, FixedVector2 target) {
@@ -27,25 +35,54 @@ std::span<const FixedVector3> NavPathFinder::FindPath(FixedVector2 start, FixedV
     m_path.clear();
     m_path.push_back(start.XOY());
     if (!m_mesh->IsClear(start, target)) {
-        const auto route = FindRoute(start, target);
-        if (!route) {
+        if (const auto route = FindRoute(start, target)) {
+            AppendRoute(*route);
+        } else if (!AppendWayByRim(start, target)) {
             return {};
         }
-        for (auto corner = route->First; corner != route->Last; corner = m_mesh->NextCorner(corner, route->Last)) {
-            m_path.push_back(m_mesh->Corners()[corner].Position.XOY());
-        }
-        m_path.push_back(m_mesh->Corners()[route->Last].Position.XOY());
     }
     m_path.push_back(target.XOY());
     return m_path;
 }
 
+void NavPathFinder::AppendRoute(Route route) {
+    for (auto corner = route.First; corner != route.Last; corner = m_mesh->NextCorner(corner, route.Last)) {
+        m_path.push_back(m_mesh->Corners()[corner].Position.XOY());
+    }
+    m_path.push_back(m_mesh->Corners()[route.Last].Position.XOY());
+}
+
+bool NavPathFinder::AppendWayByRim(FixedVector2 start, FixedVector2 target) {
+    const NavMesh::WayOut out = m_mesh->FindWayOut(start);
+    const NavMesh::WayOut in = m_mesh->FindWayOut(target);
+    if (m_mesh->RouteLength(out.Corner, in.Corner) >= NavMesh::NO_ROUTE) {
+        return false;
+    }
+    m_path.insert(m_path.end(), {out.OntoRim.XOY(), out.OffRim.XOY()});
+    AppendRoute({out.Corner, in.Corner});
+    m_path.insert(m_path.end(), {in.OffRim.XOY(), in.OntoRim.XOY()});
+    return true;
+}
+
 std::optional<NavPathFinder::Route> NavPathFinder::FindRoute(FixedVector2 start, FixedVector2 target) {
-    ListBends(start, target, m_firstBends);
-    ListBends(target, start, m_lastBends);
+    // Most detours are short, and only the few corners near the straight line can be part of a short one.
+    constexpr Fixed FIRST_DETOUR = 1.5_fx;
+    constexpr int DETOUR_GROWTH = 4;
+    const Fixed straight = FixedVector2::Distance(start, target);
+    for (Fixed detour = FIRST_DETOUR;; detour *= DETOUR_GROWTH) {
+        const Fixed limit = FixedMath::Min(straight + detour, NavMesh::NO_ROUTE);
+        const auto route = FindRouteBelow(limit, start, target);
+        if (route || limit == NavMesh::NO_ROUTE) {
+            return route;
+        }
+    }
+}
+
+std::optional<NavPathFinder::Route> NavPathFinder::FindRouteBelow(Fixed limit, FixedVector2 start, FixedVector2 target) {
+    ListBends(limit, start, target);
 
     std::optional<Route> best;
-    Fixed shortest = NavMesh::NO_ROUTE;
+    Fixed shortest = limit;
     for (Bend& first : m_firstBends) {
         if (first.LowerBound >= shortest) {
             break;
@@ -70,17 +107,34 @@ std::optional<NavPathFinder::Route> NavPathFinder::FindRoute(FixedVector2 start,
     return best;
 }
 
-void NavPathFinder::ListBends(FixedVector2 end, FixedVector2 otherEnd, std::vector<Bend>& bends) const {
-    bends.clear();
+void NavPathFinder::ListBends(Fixed limit, FixedVector2 start, FixedVector2 target) {
+    m_firstBends.clear();
+    m_lastBends.clear();
     const auto corners = m_mesh->Corners();
-    for (std::size_t index = 0; index < corners.size(); ++index) {
-        if (CanBendAt(corners[index], end)) {
-            const Fixed distance = FixedVector2::Distance(end, corners[index].Position);
-            const Fixed onward = FixedVector2::Distance(corners[index].Position, otherEnd);
-            bends.push_back({distance + onward, distance, static_cast<NavMesh::CornerIndex>(index), std::nullopt});
+    for (NavMesh::CornerIndex index = 0; index < corners.size(); ++index) {
+        const FixedVector2 toStart = start - corners[index].Position;
+        const FixedVector2 toTarget = target - corners[index].Position;
+        if (UnderestimatedLength(toStart) + UnderestimatedLength(toTarget) >= limit) {
+            continue;
+        }
+        const bool canBeFirst = CanBendAt(corners[index], toStart);
+        const bool canBeLast = CanBendAt(corners[index], toTarget);
+        if (!canBeFirst && !canBeLast) {
+            continue;
+        }
+        const Fixed fromStart = toStart.Magnitude();
+        const Fixed fromTarget = toTarget.Magnitude();
+        if (canBeFirst) {
+            m_firstBends.push_back({fromStart + fromTarget, fromStart, index, std::nullopt});
+        }
+        if (canBeLast) {
+            m_lastBends.push_back({fromStart + fromTarget, fromTarget, index, std::nullopt});
         }
     }
-    std::ranges::sort(bends, {}, [](const Bend& bend) { return std::pair(bend.LowerBound.Raw(), bend.Corner); });
+
+    const auto promise = [](const Bend& bend) { return std::pair(bend.LowerBound.Raw(), bend.Corner); };
+    std::ranges::sort(m_firstBends, {}, promise);
+    std::ranges::sort(m_lastBends, {}, promise);
 }
 
 bool NavPathFinder::IsInSight(Bend& bend, FixedVector2 end) const {

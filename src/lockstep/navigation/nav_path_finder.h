@@ -32,8 +32,13 @@ private:
         NavMesh::CornerIndex Last;
     };
 
+    void AppendRoute(Route route);
+    /// For an end behind a slit so narrow that no corner is in sight of it. Answers whether there is a way.
+    bool AppendWayByRim(FixedVector2 start, FixedVector2 target);
     std::optional<Route> FindRoute(FixedVector2 start, FixedVector2 target);
-    void ListBends(FixedVector2 end, FixedVector2 otherEnd, std::vector<Bend>& bends) const;
+    /// The shortest route, if it is shorter than `limit`.
+    std::optional<Route> FindRouteBelow(Fixed limit, FixedVector2 start, FixedVector2 target);
+    void ListBends(Fixed limit, FixedVector2 start, FixedVector2 target);
     bool IsInSight(Bend& bend, FixedVector2 end) const;
 
     const NavMesh* m_mesh;

@@ -30,16 +30,29 @@ void Push(MovingBody& body, FixedVector2 direction, Fixed distance) {
     body.PushLeft -= allowed;
 }
 
+/// Takes a centre that went into an obstacle, or right through, back along its way to the side that it came from.
+std::optional<LineEntry> BackOut(MovingBody& body, const PlacedShape& obstacle) {
+    const auto entry = FindEntry(body.Start, body.Shape.Centre, obstacle);
+    if (entry) {
+        const Fixed travelled = FixedVector2::Distance(body.Start, entry->Point);
+        const Fixed kept = travelled > BACK_OFF ? 1 - BACK_OFF / travelled : 0;
+        body.Shape.Centre = FixedVector2::Lerp(body.Start, entry->Point, kept);
+    }
+    return entry;
+}
+
 } // namespace
 
 void ContactSolver::Reserve(std::size_t contacts) {
     m_pairs.reserve(contacts);
     m_obstacles.reserve(contacts);
+    m_fences.reserve(contacts);
 }
 
 void ContactSolver::Clear() {
     m_pairs.clear();
     m_obstacles.clear();
+    m_fences.clear();
 }
 
 void ContactSolver::AddPair(MovingBody& first, MovingBody& second, FixedVector2 normal, Fixed depth) {
@@ -74,6 +87,16 @@ void ContactSolver::Solve(const PhysicsSettings& settings) {
             moved |= Resolve(obstacle, settings);
         }
     }
+
+    // In a sharp corner, the push out of one wall can lead into the other.
+    if (moved) {
+        for (const Obstacle& obstacle : m_obstacles) {
+            BackOut(*obstacle.Body, *obstacle.Shape);
+        }
+    }
+    for (const Fence& fence : m_fences) {
+        BackOut(*fence.Body, *fence.Shape);
+    }
 }
 
 bool ContactSolver::Resolve(const Pair& pair, const PhysicsSettings& settings) {
@@ -106,10 +129,8 @@ bool ContactSolver::Resolve(const Obstacle& obstacle, const PhysicsSettings& set
         velocity += Rebound(velocity - obstacle.Velocity, normal, body.Surface.Friction, body.Surface.Bounce);
     };
 
-    // A centre that went in, or right through, must come out on the side that it came from.
-    const auto entry = FindEntry(body.Start, body.Shape.Centre, *obstacle.Shape);
+    const auto entry = BackOut(body, *obstacle.Shape);
     if (entry) {
-        body.Shape.Centre = entry->Point + FixedVector2::ClampMagnitude(body.Start - entry->Point, BACK_OFF);
         bounceOff(-entry->Normal);
     }
 

@@ -32,6 +32,9 @@ public:
     void AddObstacle(MovingBody& body, const PlacedShape& obstacle, FixedVector2 obstacleVelocity, Fixed depth,
                      std::optional<Fixed> entered);
 
+    /// Something that the body does not touch, but that its centre must not be pushed into.
+    void AddFence(MovingBody& body, const PlacedShape& fence) { m_fences.push_back({&body, &fence}); }
+
     /// Moves the shapes' centres and changes the bodies' velocities.
     void Solve(const PhysicsSettings& settings);
 
@@ -55,12 +58,18 @@ private:
         std::size_t Order;
     };
 
+    struct Fence {
+        MovingBody* Body;
+        const PlacedShape* Shape;
+    };
+
     /// Both answer whether they moved anything.
     static bool Resolve(const Pair& pair, const PhysicsSettings& settings);
     static bool Resolve(const Obstacle& obstacle, const PhysicsSettings& settings);
 
     std::vector<Pair> m_pairs;
     std::vector<Obstacle> m_obstacles;
+    std::vector<Fence> m_fences;
 };
 
 } // namespace tussel

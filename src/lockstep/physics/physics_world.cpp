@@ -205,6 +205,24 @@ void PhysicsWorld2D::AddToSolver(const Contact& contact) {
     } else if (secondGivesWay) {
         m_solver.AddObstacle(*second, first.Shape, first.Body->Velocity, depth, contact.Entered);
     }
+    if (contact.Entered && (firstGivesWay || secondGivesWay)) {
+        FenceIn(firstGivesWay ? first : *second, contact.Manifold.Point);
+    }
+}
+
+/// A body that went through a wall is put back near the point of impact, among walls that its move never touched.
+void PhysicsWorld2D::FenceIn(Mover& mover, FixedVector2 impact) {
+    const Bounds2D own = mover.Shape.Bounds();
+    const LayerMask meets = m_layers.CollisionMask(mover.Body->Layer);
+    m_staticIndex.ForEach(Bounds2D::Around(impact, own.Max - own.Min), [&](std::size_t index) {
+        const Static& collider = m_statics[index];
+        const auto isTheirs = [&](const Contact& contact) {
+            return contact.First == &mover && contact.SecondShape == &collider.Shape;
+        };
+        if ((meets & collider.Layer) && !collider.Info->IsTrigger && std::ranges::none_of(m_contacts, isTheirs)) {
+            m_solver.AddFence(mover, collider.Shape);
+        }
+    });
 }
 
 /// `probe(shape)` gives a hit without its owner, or nothing.

@@ -80,6 +80,7 @@ private:
     void ReportContacts(ContactListener* listener, ContactFilter* filter);
     void ResolveContacts();
     void AddToSolver(const Contact& contact);
+    void FenceIn(Mover& mover, FixedVector2 impact);
     const SurfaceValues& SurfaceOf(const PhysicsBody2D& body) const;
 
     template <class Probe>
