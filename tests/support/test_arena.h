@@ -58,7 +58,8 @@ public:
             const Fixed size = Between(0.5_fx, 3);
             const Fixed distance = Between(4, reach);
             const FixedVector2 position = Heading(Between(0, 360)) * distance;
-            AddStatic(i % 3 == 0 ? ShapeConfig::Circle(size / 2) : ShapeConfig::Box(size, 1), position, Between(0, 180));
+            AddStatic(i % 3 == 0 ? ShapeConfig::Circle(size / 2) : ShapeConfig::Box(size, 1), position,
+                      Between(0, 180));
         }
     }
 

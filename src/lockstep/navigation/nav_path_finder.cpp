@@ -78,7 +78,8 @@ std::optional<NavPathFinder::Route> NavPathFinder::FindRoute(FixedVector2 start,
     }
 }
 
-std::optional<NavPathFinder::Route> NavPathFinder::FindRouteBelow(Fixed limit, FixedVector2 start, FixedVector2 target) {
+std::optional<NavPathFinder::Route> NavPathFinder::FindRouteBelow(Fixed limit, FixedVector2 start,
+                                                                  FixedVector2 target) {
     ListBends(limit, start, target);
 
     std::optional<Route> best;

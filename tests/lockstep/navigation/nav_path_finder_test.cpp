@@ -50,7 +50,7 @@ TEST_F(Navigation, GoesStraightWhereItCanAndSnapsEndsToTheNearestPoint) {
         FixedVector2 Asked;
         FixedVector2 Reached;
     } cases[] = {
-        {{0, 0}, {0, 0}},      {{3, -4}, {3, -4}},    {{0, 4.5_fx}, {0, 3}},
+        {{0, 0}, {0, 0}},      {{3, -4}, {3, -4}},  {{0, 4.5_fx}, {0, 3}},
         {{9.5_fx, 2}, {9, 2}}, {{30, -2}, {9, -2}}, {{Fixed::MIN_VALUE, Fixed::MIN_VALUE}, {-9, -9}},
     };
     for (const auto& [asked, reached] : cases) {
