@@ -1,5 +1,6 @@
 #include "engine/render/gpu.h"
 
+#include "base/text.h"
 #include "engine/render/texture.h"
 
 #include <GLES3/gl3.h>
@@ -12,6 +13,7 @@ namespace {
 struct Context {
     /// Zero while there is none.
     int Number = 0;
+    bool Software = false;
     PixelRect Screen;
     RenderTexture* Target = nullptr;
     std::optional<DrawState> State;
@@ -34,6 +36,7 @@ void ApplyBlend(BlendMode mode) {
         break;
     case BlendMode::Premultiplied: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
     case BlendMode::Additive: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE); break;
+    case BlendMode::KeepColor: glBlendFunc(GL_ZERO, GL_ONE); break;
     }
 }
 
@@ -41,6 +44,10 @@ void ApplyBlend(BlendMode mode) {
 
 bool Gpu::IsAvailable() {
     return g_context.Number != 0;
+}
+
+bool Gpu::IsSoftware() {
+    return g_context.Software;
 }
 
 void Gpu::SetTarget(RenderTexture* target) {
@@ -101,7 +108,9 @@ DrawCounters& Gpu::Counters() {
 }
 
 void Gpu::Attach() {
-    g_context = {.Number = ++g_contextsMade};
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    g_context = {.Number = ++g_contextsMade,
+                 .Software = Contains(renderer, "llvmpipe") || Contains(renderer, "softpipe")};
     // Left-handed axes: a front face winds clockwise.
     glFrontFace(GL_CW);
     glDisable(GL_DITHER);

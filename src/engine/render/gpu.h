@@ -22,7 +22,7 @@ struct PixelRect {
 
 /// Every mode leaves the target holding colours multiplied by their alpha, so what is drawn into a clear texture can
 /// later be laid over something else with `Premultiplied`.
-enum class BlendMode { Opaque, Alpha, Premultiplied, Additive };
+enum class BlendMode { Opaque, Alpha, Premultiplied, Additive, KeepColor };
 enum class CullMode { Off, Back, Front };
 
 struct DrawState {
@@ -45,6 +45,8 @@ struct DrawCounters {
 namespace Gpu {
 
 bool IsAvailable();
+/// True when there is no graphics card, and every pixel costs processor time.
+bool IsSoftware();
 
 /// Where drawing goes from now on, all of it and unclipped. Null is the screen.
 void SetTarget(RenderTexture* target);

@@ -1,0 +1,26 @@
+// The back of a slightly larger copy of the mesh. The width is in the world, but held between two shares of the
+// picture's height, so that it neither vanishes far away nor swamps a close-up.
+#include "mesh.glsl"
+
+flat VARYING vec3 v_color;
+
+#ifdef VERTEX
+const float WIDTH = 0.024;
+const float THINNEST = 0.0044;
+const float THICKEST = 0.022;
+
+void main() {
+    mat3x4 bone = Bone();
+    vec3 seen = ToView(bone, a_position);
+    float halfHeight = (u_projection * vec4(seen, 1.0)).w / u_projection[1][1];
+    // What shrinks away takes its outline with it.
+    float scale = min(length(vec4(a_hull, 0.0) * bone), length(a_hull));
+    float width = clamp(WIDTH, THINNEST * halfHeight, THICKEST * halfHeight) * scale;
+    v_color = mix(INK * 0.8 + a_color.rgb * 0.13, _TintColor.rgb * 0.5, _TintColor.a * 0.5);
+    gl_Position = ToClip(seen + DirectionToView(bone, a_hull) * width);
+}
+#else
+void main() {
+    o_color = vec4(v_color, 1.0);
+}
+#endif
