@@ -18,6 +18,10 @@ inline UtcTime Plus(UtcTime time, Seconds span) {
     return time + std::chrono::round<UtcDuration>(span);
 }
 
+inline std::int64_t UnixSeconds(UtcTime time) {
+    return std::chrono::floor<std::chrono::seconds>(time.time_since_epoch()).count();
+}
+
 inline std::int64_t UnixMilliseconds(UtcTime time) {
     return std::chrono::floor<std::chrono::milliseconds>(time.time_since_epoch()).count();
 }

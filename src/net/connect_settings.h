@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/fields.h"
+#include "base/files.h"
+
+#include <string>
+
+namespace tussel {
+
+enum class Transport { Http, Https };
+TUSSEL_ENUM_NAMES(Transport, Http, Https)
+
+struct BackendAddress {
+    tussel::Transport Transport = tussel::Transport::Https;
+    std::string Host;
+    /// A second name of the same backend, which only a developer page shows.
+    std::string PrivateHost;
+    /// Negative for the transport's usual port.
+    int Port = -1;
+};
+TUSSEL_FIELDS(BackendAddress, Transport, Host, PrivateHost, Port)
+
+/// The file that `--connect` names: where the outside services are, whom to trust, and the game's credentials.
+/// The running game keeps its copy in `WorldLocal<ConnectSettings>()`.
+struct ConnectSettings {
+    BackendAddress Backend;
+    /// Serves the content bundle over HTTPS: "host:port".
+    std::string ObjectStoreHost;
+    /// PEM text; empty to trust the authorities of the system.
+    std::string TrustedCa;
+    /// The game's credentials at the identity service. Whoever has the secret can sign in as any player.
+    std::string ClientId;
+    std::string ClientSecret;
+
+    /// Throws FileError or JsonError, naming the file and the field.
+    static ConnectSettings Load(const Path& path);
+    /// Readable by its owner only.
+    void Save(const Path& path) const;
+};
+TUSSEL_FIELDS(ConnectSettings, Backend, ObjectStoreHost, TrustedCa, ClientId, ClientSecret)
+
+} // namespace tussel
