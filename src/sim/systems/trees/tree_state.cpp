@@ -1,0 +1,320 @@
+#include "sim/systems/trees/tree_state.h"
+
+#include "sim/systems/trees/tree_error.h"
+
+#include <algorithm>
+
+namespace tussel {
+
+using enum TreeStatus;
+
+void TreeState::Tick() {
+    m_tickedRun = m_run;
+    m_executionCount = 0;
+    ReevaluateParentTasks();
+    ReevaluateConditionalTasks();
+    for (int stack = StackCount() - 1; stack >= 0 && IsTickAlive(); --stack) {
+        TickStack(stack);
+    }
+}
+
+void TreeState::TickStack(int stack) {
+    TreeStatus status = UnwindInterruption(stack);
+    // A task that is on top again without having pushed a child waits for the next tick.
+    int last = NONE;
+    while (status != Running && Top(stack) != NONE && Top(stack) != last && IsTickAlive()) {
+        last = Top(stack);
+        status = RunTask(last, stack, status);
+    }
+}
+
+TreeStatus TreeState::UnwindInterruption(int stack) {
+    TreeStatus status = Inactive;
+    if (stack >= StackCount() || m_stacks[stack].InterruptionIndex == NONE) {
+        return status;
+    }
+    const int target = std::exchange(m_stacks[stack].InterruptionIndex, NONE);
+    for (auto left = m_stacks[stack].Tasks.size(); left > 0 && Top(stack) != target; --left) {
+        PopTask(Top(stack), stack, status, {});
+    }
+    if (Top(stack) == target) {
+        if (const TreeParentTask* parent = m_nodes[target].AsParent) {
+            status = parent->StatusWhenInterrupted();
+        }
+        PopTask(target, stack, status, {});
+    }
+    return status;
+}
+
+void TreeState::ReevaluateParentTasks() {
+    for (auto i = std::ssize(m_reevaluatedParents) - 1; i >= 0 && IsTickAlive(); --i) {
+        if (i >= std::ssize(m_reevaluatedParents)) {
+            continue;
+        }
+        const int index = m_reevaluatedParents[i];
+        TreeParentTask& parent = *m_nodes[index].AsParent;
+        if (!m_nodes[index].AsComposite) {
+            if (parent.OnUpdate() == Failure) {
+                Interrupt(parent, parent);
+            }
+        } else if (parent.OnReevaluationStarted()) {
+            parent.OnReevaluationEnded(RunParentTask(index, 0, Inactive));
+        }
+    }
+}
+
+TreeStatus TreeState::RunTask(int task, int stack, TreeStatus status) {
+    TreeTask& running = *m_nodes[task].Task;
+    if (running.Disabled) {
+        SkipDisabledTask(task, stack);
+        return status;
+    }
+    if (!running.IsInstant && stack < StackCount()) {
+        if (const TreeStatus pending = m_stacks[stack].PendingStatus; pending == Failure || pending == Success) {
+            status = pending;
+            PopTask(task, stack, status, {});
+            return status;
+        }
+    }
+
+    PushTask(task, stack);
+    if (m_runner.BreakpointTree || m_run != m_tickedRun) {
+        return Running;
+    }
+    const TreeParentTask* parent = m_nodes[task].AsParent;
+    status = parent ? parent->OverrideStatus(RunParentTask(task, stack, status)) : running.OnUpdate();
+    if (status == Running || m_run != m_tickedRun) {
+        return Running;
+    }
+
+    if (running.IsInstant) {
+        PopTask(task, stack, status, {});
+    } else if (stack < StackCount()) {
+        m_stacks[stack].PendingStatus = status;
+    }
+    return status;
+}
+
+void TreeState::SkipDisabledTask(int task, int stack) {
+    if (m_instance.LogTaskChanges) {
+        LogChange("Skip", task, stack, " (task disabled)");
+    }
+    const Node& node = m_nodes[task];
+    if (node.Parent == NONE) {
+        return;
+    }
+    TreeParentTask& parent = *m_nodes[node.Parent].AsParent;
+    if (parent.CanRunParallelChildren()) {
+        parent.OnParallelChildExecuted(node.PositionInParent, Inactive);
+        RemoveStack(stack);
+    } else {
+        parent.OnChildExecuted(Inactive);
+    }
+}
+
+TreeStatus TreeState::RunParentTask(int task, int stack, TreeStatus status) {
+    TreeParentTask& parent = *m_nodes[task].AsParent;
+    const bool isParallel = parent.CanRunParallelChildren();
+    if (isParallel && parent.OverrideStatus(Running) == Running) {
+        return status;
+    }
+
+    int previousChild = NONE;
+    int countBeforeChild = NONE;
+    TreeStatus childStatus = Inactive;
+    while (parent.CanExecute() && (childStatus != Running || isParallel) && IsTickAlive()) {
+        const int child = parent.CurrentChildIndex();
+        if (child < 0 || child >= std::ssize(m_nodes[task].Children)) {
+            throw TreeError(fmt::format("Task {} chose a child that it does not have.", Describe(task)));
+        }
+        if (MustYield(child == previousChild, m_executionCount != countBeforeChild)) {
+            return Running;
+        }
+        if (isParallel) {
+            stack = OpenStack();
+            parent.OnParallelChildStarted(child);
+        } else {
+            parent.OnChildStarted();
+        }
+        countBeforeChild = m_executionCount;
+        status = RunTask(m_nodes[task].Children[child], stack, status);
+        childStatus = status;
+        previousChild = child;
+    }
+    return status;
+}
+
+bool TreeState::MustYield(bool repeatsChild, bool madeProgress) const {
+    if (m_runner.ExecutionsPerTick == TreeRunner::ExecutionsPerTickType::NoDuplicates) {
+        return repeatsChild;
+    }
+    if (m_executionCount >= m_runner.MaxTaskExecutionsPerTick) {
+        Log::Warning(
+            "{}: {}: More than the specified number of task executions per tick ({}) have executed, returning early.",
+            LogTime(), m_instance.ToString(), m_runner.MaxTaskExecutionsPerTick);
+        return true;
+    }
+    // Repeating a child that pushes nothing, such as a disabled one, would never reach the limit.
+    return repeatsChild && !madeProgress;
+}
+
+void TreeState::PushTask(int task, int stack) {
+    if (!IsEnabled() || stack >= StackCount() || Top(stack) == task) {
+        return;
+    }
+    m_stacks[stack].Tasks.push_back(task);
+    m_stacks[stack].PendingStatus = Running;
+    ++m_executionCount;
+
+    TreeTask& pushed = *m_nodes[task].Task;
+    const TreeParentTask* parent = m_nodes[task].AsParent;
+    pushed.NodeData.PushTime = m_runner.Time.RealtimeSinceStartup;
+    pushed.NodeData.ExecutionStatus = Running;
+    if (pushed.NodeData.IsBreakpoint && m_runner.OnTaskBreakpoint) {
+        m_runner.BreakpointTree = &m_instance;
+        m_runner.OnTaskBreakpoint();
+    }
+    if (m_instance.LogTaskChanges) {
+        LogChange("Push", task, stack);
+    }
+    pushed.OnStart();
+    if (parent && parent->CanReevaluate()) {
+        m_reevaluatedParents.push_back(task);
+    }
+}
+
+void TreeState::PopTask(int task, int stack, TreeStatus& status, PopOptions options) {
+    if (!IsEnabled() || task == NONE || Top(stack) != task) {
+        return;
+    }
+    m_stacks[stack].Tasks.pop_back();
+    m_stacks[stack].PendingStatus = Inactive;
+
+    TreeTask& popped = *m_nodes[task].Task;
+    popped.OnEnd();
+    popped.NodeData.PushTime = -1;
+    popped.NodeData.PopTime = m_runner.Time.RealtimeSinceStartup;
+    popped.NodeData.ExecutionStatus = status;
+    if (m_instance.LogTaskChanges) {
+        LogChange("Pop", task, stack, " with status ", EnumName(status));
+    }
+
+    TellParent(task, status);
+    if (m_nodes[task].AsParent) {
+        std::erase(m_reevaluatedParents, task);
+    }
+    if (m_nodes[task].AsComposite) {
+        HandOverWatches(task, stack);
+    }
+    for (int other = StackCount() - 1; options.PopChildren && other > stack; --other) {
+        if (Top(other) != task && IsWithin(Top(other), task)) {
+            TreeStatus childStatus = Failure;
+            PopStack(other, childStatus, {.PopChildren = false, .NotifyOnEmptyStack = options.NotifyOnEmptyStack});
+        }
+    }
+    if (stack < StackCount() && Top(stack) == NONE) {
+        OnStackEmptied(stack, status, options.NotifyOnEmptyStack);
+    }
+}
+
+void TreeState::TellParent(int task, TreeStatus& status) {
+    const Node& node = m_nodes[task];
+    if (node.Parent == NONE) {
+        return;
+    }
+    if (node.IsConditional) {
+        WatchConditional(task, status);
+    }
+    TreeParentTask& parent = *m_nodes[node.Parent].AsParent;
+    if (parent.CanRunParallelChildren()) {
+        parent.OnParallelChildExecuted(node.PositionInParent, status);
+    } else {
+        parent.OnChildExecuted(status);
+        status = parent.Decorate(status);
+    }
+}
+
+void TreeState::PopStack(int stack, TreeStatus& status, PopOptions options) {
+    for (auto left = stack < StackCount() ? m_stacks[stack].Tasks.size() : 0; left > 0; --left) {
+        PopTask(Top(stack), stack, status, options);
+    }
+}
+
+void TreeState::OnStackEmptied(int stack, TreeStatus& status, bool notify) {
+    if (stack > 0) {
+        RemoveStack(stack);
+        status = Running;
+        return;
+    }
+    if (notify && m_instance.RestartWhenComplete) {
+        Restart();
+    } else if (notify) {
+        m_runner.DisableBehavior(m_instance, false, status);
+    }
+    status = Inactive;
+}
+
+void TreeState::PopEverything(TreeStatus& status) {
+    for (int stack = StackCount() - 1; stack >= 0; --stack) {
+        PopStack(stack, status, {.NotifyOnEmptyStack = false});
+    }
+    RemoveChildConditionalReevaluate(NONE);
+}
+
+void TreeState::Restart() {
+    if (m_instance.LogTaskChanges) {
+        Log::Info("{}: Restarting {}", LogTime(), m_instance.ToString());
+    }
+    RemoveChildConditionalReevaluate(NONE);
+    if (m_instance.ResetValuesOnRestart) {
+        m_instance.SaveResetValues();
+    }
+    ForEachTask(&TreeTask::OnBehaviorRestart);
+    m_instance.OnBehaviorRestart.Invoke(m_instance);
+    PushRoot();
+}
+
+void TreeState::Interrupt(const TreeTask& task, TreeTask& interruptionTask) {
+    const int target = task.ReferenceID;
+    if (target < 0 || target >= std::ssize(m_nodes)) {
+        return;
+    }
+    for (int stack = 0; stack < StackCount(); ++stack) {
+        if (!IsWithin(Top(stack), target)) {
+            continue;
+        }
+        m_stacks[stack].InterruptionIndex = target;
+        if (m_instance.LogTaskChanges) {
+            Log::Info("{}: {}: Interrupt task {} ({}) with index {} at stack index {}", LogTime(),
+                      m_instance.ToString(), task.FriendlyName, task.TypeName, target, stack);
+        }
+        interruptionTask.NodeData.InterruptTime = m_runner.Time.RealtimeSinceStartup;
+    }
+}
+
+int TreeState::OpenStack() {
+    Stack& opened = m_stacks.emplace_back();
+    if (!m_spareStacks.empty()) {
+        opened.Tasks = std::move(m_spareStacks.back());
+        m_spareStacks.pop_back();
+    }
+    return StackCount() - 1;
+}
+
+void TreeState::RemoveStack(int stack) {
+    m_spareStacks.push_back(std::move(m_stacks[stack].Tasks));
+    m_spareStacks.back().clear();
+    m_stacks.erase(m_stacks.begin() + stack);
+}
+
+std::vector<TreeTask*> TreeState::ActiveActions() const {
+    std::vector<TreeTask*> actions;
+    for (int stack = 0; stack < StackCount(); ++stack) {
+        if (Top(stack) != NONE && dynamic_cast<TreeAction*>(m_nodes[Top(stack)].Task)) {
+            actions.push_back(m_nodes[Top(stack)].Task);
+        }
+    }
+    return actions;
+}
+
+} // namespace tussel

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "base/log.h"
+#include "sim/systems/trees/tree_runner.h"
+
+namespace tussel {
+
+enum class TreePhase { Unregistered, Running, Paused, Destroying };
+
+/// How far one instance has got: its tasks flattened in pre-order, the stacks of active tasks, and the conditionals
+/// that may abort them. Private to the runner.
+///
+/// Any hook of a task may open or close stacks, or end the tree, so stacks and watches are held by position and looked
+/// up afresh after every call.
+class TreeState {
+public:
+    TreePhase Phase = TreePhase::Unregistered;
+
+    TreeState(TreeRunner& runner, TreeInstance& instance) : m_runner(runner), m_instance(instance) {}
+
+    /// Flattens the instance's tree and binds its variables. Logs an error and gives false for a malformed tree.
+    bool Initialize();
+    void PushRoot() { PushTask(0, 0); }
+    void Tick();
+    void Interrupt(const TreeTask& task, TreeTask& interruptionTask);
+    /// Ends every active task, deepest first, without completing the tree.
+    void PopEverything(TreeStatus& status);
+    void Restart();
+
+    template <class Hook, class... Args> void ForEachTask(Hook hook, Args... args) {
+        for (std::size_t i = 0; i < m_nodes.size(); ++i) {
+            std::invoke(hook, m_nodes[i].Task, args...);
+        }
+    }
+    std::vector<TreeTask*> ActiveActions() const;
+
+    double LogTime() const;
+    void LogTaskList() const;
+
+private:
+    static constexpr int NONE = -1;
+
+    struct Node {
+        TreeTask* Task = nullptr;
+        /// The same task, if it is of that class.
+        TreeParentTask* AsParent = nullptr;
+        TreeComposite* AsComposite = nullptr;
+        bool IsConditional = false;
+        int Parent = NONE;
+        int PositionInParent = NONE;
+        int NearestComposite = NONE;
+        /// One past the last descendant.
+        int End = 0;
+        std::vector<int> Children;
+    };
+
+    /// The first is the main stack; each further one runs one child of a parallel parent.
+    struct Stack {
+        std::vector<int> Tasks;
+        /// The result of a finished task that is not instant.
+        TreeStatus PendingStatus = TreeStatus::Inactive;
+        int InterruptionIndex = NONE;
+    };
+
+    /// A finished conditional that is tested again on every tick.
+    struct ConditionalReevaluate {
+        int Index = NONE;
+        TreeStatus Status = TreeStatus::Inactive;
+        /// The composite whose branch it may abort; NONE while it rests.
+        int CompositeIndex = NONE;
+    };
+
+    struct PopOptions {
+        bool PopChildren = true;
+        bool NotifyOnEmptyStack = true;
+    };
+
+    // tree_state_setup.cpp
+    bool AddToTaskList(TreeTask& task, int parent, int positionInParent);
+    void BindVariables(TreeTask& task);
+    bool Reject(std::string_view problem) const;
+    std::string Describe(int task) const;
+    void LogChange(std::string_view verb, int task, int stack, std::string_view note = {},
+                   std::string_view detail = {}) const;
+
+    // tree_state.cpp
+    void TickStack(int stack);
+    TreeStatus UnwindInterruption(int stack);
+    void ReevaluateParentTasks();
+    TreeStatus RunTask(int task, int stack, TreeStatus status);
+    void SkipDisabledTask(int task, int stack);
+    TreeStatus RunParentTask(int task, int stack, TreeStatus status);
+    bool MustYield(bool repeatsChild, bool madeProgress) const;
+    void PushTask(int task, int stack);
+    void PopTask(int task, int stack, TreeStatus& status, PopOptions options);
+    void TellParent(int task, TreeStatus& status);
+    void PopStack(int stack, TreeStatus& status, PopOptions options);
+    void OnStackEmptied(int stack, TreeStatus& status, bool notify);
+    int OpenStack();
+    void RemoveStack(int stack);
+
+    // tree_state_aborts.cpp
+    void WatchConditional(int task, TreeStatus status);
+    void HandOverWatches(int composite, int stack);
+    void RemoveChildConditionalReevaluate(int composite);
+    void RemoveWatch(int position);
+    void ReevaluateConditionalTasks();
+    void UnwindBranches(int conditional, int composite);
+    void NarrowEarlierWatches(int position, int conditional, int composite);
+    int FirstCompositeToward(int composite, int conditional) const;
+    void RewindParents(int conditional, int composite);
+
+    bool IsEnabled() const { return m_instance.ExecutionStatus() == TreeStatus::Running; }
+    /// False once a task has ended the run that this tick began with, even if it has started another.
+    bool IsTickAlive() const { return IsEnabled() && m_tickedRun == m_run; }
+    int StackCount() const { return static_cast<int>(m_stacks.size()); }
+    /// NONE for a stack that is empty or gone.
+    int Top(int stack) const {
+        return stack < StackCount() && !m_stacks[stack].Tasks.empty() ? m_stacks[stack].Tasks.back() : NONE;
+    }
+    /// Whether `task` is `ancestor` or lies below it.
+    bool IsWithin(int task, int ancestor) const { return task >= ancestor && task < m_nodes[ancestor].End; }
+    int FindLCA(int a, int b) const;
+
+    TreeRunner& m_runner;
+    TreeInstance& m_instance;
+    std::vector<Node> m_nodes;
+    std::vector<Stack> m_stacks;
+    std::vector<std::vector<int>> m_spareStacks;
+    std::vector<ConditionalReevaluate> m_watches;
+    std::vector<int> m_reevaluatedParents;
+    std::vector<int> m_abortPath;
+    int m_executionCount = 0;
+    unsigned m_run = 0;
+    unsigned m_tickedRun = 0;
+};
+
+} // namespace tussel
