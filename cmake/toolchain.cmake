@@ -1,6 +1,7 @@
 # Language, warnings and output folders, the same for every target.
 
 option(TUSSEL_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(TUSSEL_FUZZ "Build the libFuzzer programs of tests/fuzz (needs clang)" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -24,4 +25,8 @@ if(TUSSEL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(TUSSEL_SANITIZE _GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+endif()
+if(TUSSEL_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+    add_link_options(-fsanitize=fuzzer-no-link)
 endif()

@@ -76,10 +76,10 @@ TEST(TreeFormats, AFieldKeepsItsOwnVariableWhenTheTreesIsOfAnotherKind) {
 }
 
 TEST(TreeFormats, AnOutlineRefusesSlipsOfThePen) {
-    for (const std::string& root : {std::string("'Idel'"), Do("aS", "'Wieght':1"), Do("aS", "'Weight':'high'"),
-                                    Node("Repeater", {"'Idle'"}, "'count':'$Missing'"),
-                                    Node("Repeater", {"'Idle'"}, "'count':'$Flag'"),
-                                    Node("Inverter", {"'Idle'", "'Idle'"})}) {
+    for (const std::string& root :
+         {std::string("'Idel'"), Do("aS", "'Wieght':1"), Do("aS", "'Weight':'high'"),
+          Node("Repeater", {"'Idle'"}, "'count':'$Missing'"), Node("Repeater", {"'Idle'"}, "'count':'$Flag'"),
+          Node("Inverter", {"'Idle'", "'Idle'"})}) {
         EXPECT_THROW(Outline(root, "{'Flag':'SharedBool'}"), TreeError) << root;
     }
 }

@@ -37,8 +37,8 @@ TEST(TreeRunner, DecoratorsShapeTheirChildsRun) {
     const std::string interrupt = "{'Task':'PerformInterruption','interruptTasks':['i'],'interruptSuccess':true}";
     const auto guard = [](const std::string& name, const std::string& other, const std::string& child) {
         return Node("TaskGuard", {child},
-                    "'maxTaskAccessCount':1,'waitUntilTaskAvailable':true,'Name':'" + name +
-                        "','linkedTaskGuards':['" + other + "']");
+                    "'maxTaskAccessCount':1,'waitUntilTaskAvailable':true,'Name':'" + name + "','linkedTaskGuards':['" +
+                        other + "']");
     };
     ExpectTraces({
         {Node("Inverter", {Do("aRS")}), "(aR|S) Failure"},
@@ -50,8 +50,8 @@ TEST(TreeRunner, DecoratorsShapeTheirChildsRun) {
         {Node("Repeater", {Do("aSF")}, FOREVER + ",'endOnFailure':true"), "(aS)|(aF) Failure"},
         {Node("Parallel", {Node("Interrupt", {Do("aR")}, "'Name':'i'"), interrupt}), "(aR|) Success"},
         {Node("Parallel", {guard("g", "h", Do("aRS")), guard("h", "g", Do("bS"))}), "(aR|S)|(bS) Success"},
-        {Node("ConditionalEvaluator", {Do("aR")}, "'reevaluate':true,'conditionalTask':" + If("cSSF")),
-         "(S(aR|SR|F)) Failure"},
+        {Node("ConditionalEvaluator", {Do("aR")}, "'reevaluate':true,'conditionalTask':" + If("cSSSF")),
+         "(SS(aR|SR|F)) Failure"},
     });
 }
 
@@ -114,8 +114,9 @@ TEST(TreeRunner, ATreeThatRestartsItselfYields) {
 
 TEST(TreeRunner, WarmTicksAllocateNothing) {
     const std::string watched = Node("Sequence", {If("cS"), Do("aS")}, "'abortType':'Both'");
-    RunningTree tree(Outline(Node("Repeater", {Node("Parallel", {watched, Node("RandomSelector", {watched})})}, FOREVER),
-                             "{'Limit':'SharedInt'}"));
+    RunningTree tree(
+        Outline(Node("Repeater", {Node("Parallel", {watched, Node("RandomSelector", {watched})})}, FOREVER),
+                "{'Limit':'SharedInt'}"));
     tree.Run(3);
     treeTrace.reserve(4096);
     const AllocationCounter allocations;

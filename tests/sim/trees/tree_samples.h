@@ -24,7 +24,8 @@ public:
         fields.byteData.insert(fields.byteData.end(), bytes.begin(), bytes.end());
         return key;
     }
-    template <class T> std::uint32_t Value(std::uint32_t prefix, std::string_view type, std::string_view name, T value) {
+    template <class T>
+    std::uint32_t Value(std::uint32_t prefix, std::string_view type, std::string_view name, T value) {
         return Text(prefix, type, name, {reinterpret_cast<const char*>(&value), sizeof value});
     }
     void Variable(std::uint32_t prefix, const std::string& kind, std::string_view name) {
@@ -53,10 +54,11 @@ private:
 };
 
 inline TreeSerializationData SampleJsonTree() {
-    const std::string parallel = Node("Parallel",
-                                      {Node("Interrupt", {Do("aR")}, "'Name':'i'"), Node("Interrupt", {Do("bR")}, "'Name':'j'"),
-                                       "{'Task':'PerformInterruption','interruptTasks':['i','j']}"},
-                                      "'abortType':'Both'");
+    const std::string parallel =
+        Node("Parallel",
+             {Node("Interrupt", {Do("aR")}, "'Name':'i'"), Node("Interrupt", {Do("bR")}, "'Name':'j'"),
+              "{'Task':'PerformInterruption','interruptTasks':['i','j']}"},
+             "'abortType':'Both'");
     return Outline(Node("Repeater", {parallel}, "'count':'$N'"), "{'N':{'SharedInt':2},'Far':{'SharedFP':1.5}}");
 }
 

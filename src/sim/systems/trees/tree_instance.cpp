@@ -17,22 +17,23 @@ ResetAction RememberValue(TreeVariable& variable) {
 
 /// Empty for a field that a run does not own.
 ResetAction RememberField(const TreeField& field) {
-    return std::visit(
-        Overloaded{
-            [](const TreeEnumField& value) -> ResetAction { return [value, saved = value.Get()] { value.Set(saved); }; },
-            [](const TreeListField& list) -> ResetAction { return list.Remember(); },
-            [](const TreeLinksField&) -> ResetAction { return nullptr; },
-            [](std::unique_ptr<TreeConditional>*) -> ResetAction { return nullptr; },
-            [](TreeVariableSlot* slot) -> ResetAction {
-                const TreeVariable* variable = slot->Variable();
-                if (!variable || variable->IsShared || variable->IsGlobal) {
-                    return nullptr;
-                }
-                return [slot, saved = variable->GetValue()] { slot->Variable()->SetValue(saved); };
-            },
-            [](auto* value) -> ResetAction { return [value, saved = *value] { *value = saved; }; },
-        },
-        field.Target);
+    return std::visit(Overloaded{
+                          [](const TreeEnumField& value) -> ResetAction {
+                              return [value, saved = value.Get()] { value.Set(saved); };
+                          },
+                          [](const TreeListField& list) -> ResetAction { return list.Remember(); },
+                          [](const TreeLinksField&) -> ResetAction { return nullptr; },
+                          [](std::unique_ptr<TreeConditional>*) -> ResetAction { return nullptr; },
+                          [](TreeVariableSlot* slot) -> ResetAction {
+                              const TreeVariable* variable = slot->Variable();
+                              if (!variable || variable->IsShared || variable->IsGlobal) {
+                                  return nullptr;
+                              }
+                              return [slot, saved = variable->GetValue()] { slot->Variable()->SetValue(saved); };
+                          },
+                          [](auto* value) -> ResetAction { return [value, saved = *value] { *value = saved; }; },
+                      },
+                      field.Target);
 }
 
 void RememberBranch(TreeTask* task, std::vector<ResetAction>& actions) {

@@ -79,7 +79,8 @@ void TreeState::BindVariables(TreeTask& task) {
             if (held && !held->Name.empty()) {
                 (*slot)->Bind(m_instance.Source().Variables.ShareVariable(held->Name));
             }
-        } else if (const auto* inner = std::get_if<std::unique_ptr<TreeConditional>*>(&field.Target); inner && **inner) {
+        } else if (const auto* inner = std::get_if<std::unique_ptr<TreeConditional>*>(&field.Target);
+                   inner && **inner) {
             BindVariables(***inner);
         }
     }

@@ -4,7 +4,8 @@
 
 namespace tussel {
 
-TreeField::TreeField(std::string_view name, TreeVariableSlot& slot) : Name(name), TypeName(slot.Kind()), Target(&slot) {}
+TreeField::TreeField(std::string_view name, TreeVariableSlot& slot)
+    : Name(name), TypeName(slot.Kind()), Target(&slot) {}
 
 TreeField::TreeField(std::string_view name, std::unique_ptr<TreeConditional>& task)
     : Name(name), TypeName("TreeConditional"), Target(&task) {}

@@ -166,7 +166,8 @@ private:
             }
             // Unlike the binary form, this one drops the default of a variable that it does not mention.
             if (const auto* slot = std::get_if<TreeVariableSlot*>(&field.Target)) {
-                Bind(**slot, m_types.CreateVariable(std::string(TreeTypeRegistry::VARIABLE_NAMESPACE) + field.TypeName));
+                Bind(**slot,
+                     m_types.CreateVariable(std::string(TreeTypeRegistry::VARIABLE_NAMESPACE) + field.TypeName));
             }
         }
     }

@@ -73,7 +73,9 @@ public:
     std::vector<Interrupt*> InterruptTasks;
     TreeSlot<bool> InterruptSuccess;
 
-    TreeFields Fields() override { return {{"interruptTasks", InterruptTasks}, {"interruptSuccess", InterruptSuccess}}; }
+    TreeFields Fields() override {
+        return {{"interruptTasks", InterruptTasks}, {"interruptSuccess", InterruptSuccess}};
+    }
     TreeStatus OnUpdate() override {
         for (Interrupt* task : InterruptTasks) {
             task->DoInterrupt(SuccessIf(*InterruptSuccess));
