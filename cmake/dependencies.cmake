@@ -13,6 +13,8 @@ find_package(spdlog REQUIRED)
 find_package(CURL REQUIRED)
 
 find_package(Freetype REQUIRED)
+find_file(DISPLAY_FONT LeagueSpartan-Black.otf PATH_SUFFIXES share/fonts/opentype/league-spartan REQUIRED)
+find_file(BODY_FONT OpenSans-Bold.ttf PATH_SUFFIXES share/fonts/truetype/open-sans REQUIRED)
 find_package(glm REQUIRED)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)

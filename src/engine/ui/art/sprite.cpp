@@ -1,0 +1,112 @@
+#include "engine/ui/art/sprite.h"
+
+#include "base/json_file.h"
+#include "engine/ui/art/layer_text.h"
+
+#include <fmt/core.h>
+
+#include <map>
+
+namespace tussel {
+namespace {
+
+constexpr float ICON_SIZE = 100;
+constexpr float ICON_OUTLINE = 4.5f;
+
+/// The first `count` components, from the list of that name.
+Vector4 ReadNumbers(const JsonReader& entry, std::string_view name, int count, Vector4 fallback) {
+    if (const auto list = entry.Value().IsObject() ? entry.FindMember(name) : std::nullopt) {
+        entry.Require(std::ssize(list->Array()) == count, name, fmt::format("expected {} numbers", count));
+        for (int i = 0; i < count; ++i) {
+            fallback[i] = static_cast<float>(list->Element(static_cast<std::size_t>(i)).Double());
+        }
+    }
+    return fallback;
+}
+
+class SpriteLibrary {
+public:
+    static const std::map<std::string, Sprite, std::less<>>& All() {
+        static const SpriteLibrary library;
+        return library.m_sprites;
+    }
+
+private:
+    SpriteLibrary() {
+        for (const Path& path : ListFiles(ContentDirectory() / "sprites", ".json")) {
+            const Json json = ParseJsonFile(path);
+            const JsonReader file(json, JsonDialect::Content, path.native());
+            for (const JsonMember& member : file.Object()) {
+                file.Require(!m_sprites.contains(member.Name), member.Name, "another sprite has this name");
+                Load(member.Name, file.Member(member));
+            }
+        }
+    }
+
+    void Load(const std::string& name, const JsonReader& entry) {
+        static constexpr std::string_view MEMBERS[] = {"Size", "Border", "Pivot", "Outline", "Layers"};
+        const bool isIcon = entry.Value().IsArray();
+        float outline = ICON_OUTLINE;
+        if (!isIcon) {
+            entry.RejectUnknownMembers(MEMBERS);
+            const auto width = entry.FindMember("Outline");
+            outline = width ? static_cast<float>(width->Double()) : 0;
+        }
+        const Vector2 size = ReadNumbers(entry, "Size", 2, Vector4(ICON_SIZE));
+        entry.Require(size.x > 0 && size.y > 0, "Size", "must be above zero");
+        const Vector4 border = ReadNumbers(entry, "Border", 4, Vector4(0));
+        const art::Drawing& drawing = m_drawings[name] =
+            ReadDrawing(isIcon ? entry : entry.Member("Layers"), size, outline);
+        m_sprites[name] = Sprite(
+            name, size, [&drawing](int width, int height) { return art::Rasterize(drawing, width, height); },
+            {border[0], border[1], border[2], border[3]}, ReadNumbers(entry, "Pivot", 2, Vector4(0.5f)));
+    }
+
+    art::Drawing ReadDrawing(const JsonReader& lines, Vector2 size, float outline) const {
+        art::DrawingBuilder builder(size, outline, [this](std::string_view name) -> const art::Drawing& {
+            const auto found = m_drawings.find(name);
+            if (found == m_drawings.end()) {
+                throw std::invalid_argument(fmt::format("no sprite \"{}\" comes before this one", name));
+            }
+            return found->second;
+        });
+        for (std::size_t i = 0; i < lines.Array().size(); ++i) {
+            try {
+                builder.Add(lines.Element(i).String());
+            } catch (const std::invalid_argument& problem) {
+                lines.Element(i).Fail(problem.what());
+            }
+        }
+        return builder.Result();
+    }
+
+    std::map<std::string, art::Drawing, std::less<>> m_drawings;
+    std::map<std::string, Sprite, std::less<>> m_sprites;
+};
+
+} // namespace
+
+Sprite::Sprite(std::string_view name) {
+    const auto found = SpriteLibrary::All().find(name);
+    if (found == SpriteLibrary::All().end()) {
+        throw std::invalid_argument(fmt::format("There is no sprite \"{}\"", name));
+    }
+    m_source = found->second.m_source;
+}
+
+Sprite::Sprite(std::string name, Vector2 size, Painter paint, Insets border, Vector2 pivot)
+    : m_source(std::make_shared<Source>(Source{std::move(name), size, std::move(paint), border, pivot})) {}
+
+bool Sprite::Exists(std::string_view name) {
+    return SpriteLibrary::All().contains(name);
+}
+
+std::vector<std::string> Sprite::Names() {
+    std::vector<std::string> names;
+    for (const auto& entry : SpriteLibrary::All()) {
+        names.push_back(entry.first);
+    }
+    return names;
+}
+
+} // namespace tussel

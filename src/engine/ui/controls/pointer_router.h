@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/input/device_input.h"
+#include "engine/ui/controls/pointer_handler.h"
+
+namespace tussel {
+
+/// Turns each frame's touches into presses, clicks and drags of controls. A world has one from its first canvas on.
+class PointerRouter {
+public:
+    PointerRouter();
+
+private:
+    struct Finger {
+        PointerEvent Event;
+        WeakHandle<SceneObject> Touched;
+        WeakHandle<PointerHandler> Pressed;
+        WeakHandle<PointerHandler> Dragged;
+    };
+
+    void Route();
+    void Route(const Touch& touch);
+    static void Press(Finger& finger);
+    static void Move(Finger& finger);
+    static void Release(Finger finger, bool mayClick);
+
+    std::vector<Finger> m_fingers;
+    Subscription m_frames;
+};
+
+} // namespace tussel

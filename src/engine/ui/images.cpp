@@ -1,0 +1,139 @@
+#include "engine/ui/images.h"
+
+#include "engine/render/texture.h"
+#include "engine/ui/draw/ui_batch.h"
+
+#include <array>
+
+namespace tussel {
+namespace {
+
+constexpr float SMALLEST_TILE = 8;
+
+Rect FitAspect(const Rect& rect, Vector2 shape) {
+    const Vector2 size = shape * std::min(rect.Size.x / shape.x, rect.Size.y / shape.y);
+    return {rect.Center() - size / 2.0f, size};
+}
+
+/// Draws pieces of one sprite, cut to what the image's fill shows.
+class SpritePainter {
+public:
+    SpritePainter(UiBatch& batch, const Image& image, Rect rect, Vector2 paintedSize)
+        : m_batch(batch), m_image(image), m_rect(rect), m_shown(rect),
+          m_region(batch.UseSprite(image.Source, paintedSize)) {
+        if (image.Fill != ImageFill::Radial) {
+            m_shown.Size[image.Fill == ImageFill::Horizontal ? 0 : 1] *= Clamp01(image.FillAmount);
+        }
+    }
+
+    void Whole() const { Piece(m_rect, {{0, 0}, {1, 1}}); }
+
+    void Sliced(float borderScale) const {
+        const Insets border = m_image.Source.Border();
+        const Vector2 low(border.Left, border.Bottom);
+        const Vector2 high(border.Right, border.Top);
+        const std::array places{m_rect.Min, m_rect.Min + low * borderScale, m_rect.Max() - high * borderScale,
+                                m_rect.Max()};
+        const std::array cuts{Vector2(0), low / m_image.Source.Size(), 1.0f - high / m_image.Source.Size(),
+                              Vector2(1)};
+        const auto cell = [](const std::array<Vector2, 4>& lines, int column, int row) {
+            const Vector2 min(lines[column].x, lines[row].y);
+            return Rect{min, Vector2(lines[column + 1].x, lines[row + 1].y) - min};
+        };
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                Piece(cell(places, column, row), cell(cuts, column, row));
+            }
+        }
+    }
+
+    void Tiled(Vector2 tile) const {
+        for (float y = 0; y < m_rect.Size.y; y += tile.y) {
+            for (float x = 0; x < m_rect.Size.x; x += tile.x) {
+                Piece({m_rect.Min + Vector2(x, y), tile}, {{0, 0}, {1, 1}});
+            }
+        }
+    }
+
+    void Pie() const {
+        constexpr float OCTANT = 45;
+        const auto rim = [this](float degrees) {
+            const Vector2 direction(std::sin(ToRadians(degrees)), std::cos(ToRadians(degrees)));
+            return CornerAt(0.5f + direction / (2 * std::max(std::abs(direction.x), std::abs(direction.y))));
+        };
+        const UiCorner middle = CornerAt(Vector2(0.5f));
+        const float end = 360 * m_image.FillAmount;
+        for (float from = 0; from < end; from += OCTANT) {
+            m_batch.AddQuad({middle, middle, rim(from), rim(std::min(from + OCTANT, end))});
+        }
+    }
+
+private:
+    Color TintAt(float y) const {
+        const Color top = m_image.Tint;
+        return m_image.BottomTint ? Lerp(m_image.BottomTint->WithAlpha(m_image.BottomTint->A * top.A), top,
+                                         (y - m_rect.Min.y) / m_rect.Size.y)
+                                  : top;
+    }
+
+    UiCorner CornerAt(Vector2 fraction) const {
+        const Vector2 position = m_rect.Min + m_rect.Size * fraction;
+        return {position, m_region.Min + m_region.Size * fraction, TintAt(position.y)};
+    }
+
+    /// `source` is in fractions of the sprite.
+    void Piece(const Rect& place, const Rect& source) const {
+        const Rect shown = Intersection(place, m_shown);
+        if (!HasArea(shown)) {
+            return;
+        }
+        const Vector2 rate = source.Size / place.Size;
+        const Vector2 start = source.Min + (shown.Min - place.Min) * rate;
+        m_batch.AddRect(shown, {m_region.Min + m_region.Size * start, m_region.Size * shown.Size * rate},
+                        TintAt(shown.Min.y), TintAt(shown.Max().y));
+    }
+
+    UiBatch& m_batch;
+    const Image& m_image;
+    Rect m_rect;
+    Rect m_shown;
+    Rect m_region;
+};
+
+} // namespace
+
+void Image::Draw(UiBatch& batch) {
+    const Rect area = Area().LocalRect();
+    if (!HasArea(area)) {
+        return;
+    }
+    if (Source && Tiled) {
+        const Vector2 tile = glm::max(Source.Size() * DetailScale, SMALLEST_TILE);
+        SpritePainter(batch, *this, area, tile).Tiled(tile);
+        return;
+    }
+    if (const Insets border = Source ? Source.Border() : Insets{}; border != Insets{}) {
+        const Vector2 room = area.Size / glm::max(Vector2(border.Left + border.Right, border.Bottom + border.Top), 1.0f);
+        const float scale = std::min({DetailScale, room.x, room.y});
+        SpritePainter(batch, *this, area, Source.Size() * scale).Sliced(scale);
+        return;
+    }
+    const Rect rect = Source && KeepAspect ? FitAspect(area, Source.Size()) : area;
+    const SpritePainter painter(batch, *this, rect, rect.Size);
+    if (Fill == ImageFill::Radial && FillAmount < 1) {
+        painter.Pie();
+    } else {
+        painter.Whole();
+    }
+}
+
+void RawImage::Draw(UiBatch& batch) {
+    const Rect area = Area().LocalRect();
+    if (Source && HasArea(area)) {
+        batch.UseTexture(Source);
+        const Rect rect = KeepAspect ? FitAspect(area, Vector2(Source->Width(), Source->Height())) : area;
+        batch.AddRect(rect, {{0, 0}, {1, 1}}, Tint, Tint);
+    }
+}
+
+} // namespace tussel
