@@ -104,7 +104,7 @@ private:
 
 void Image::Draw(UiBatch& batch) {
     const Rect area = Area().LocalRect();
-    if (!HasArea(area)) {
+    if (!HasArea(area) || (KeepAspect && !Source)) {
         return;
     }
     if (Source && Tiled) {
@@ -118,7 +118,7 @@ void Image::Draw(UiBatch& batch) {
         SpritePainter(batch, *this, area, Source.Size() * scale).Sliced(scale);
         return;
     }
-    const Rect rect = Source && KeepAspect ? FitAspect(area, Source.Size()) : area;
+    const Rect rect = KeepAspect ? FitAspect(area, Source.Size()) : area;
     const SpritePainter painter(batch, *this, rect, rect.Size);
     if (Fill == ImageFill::Radial && FillAmount < 1) {
         painter.Pie();

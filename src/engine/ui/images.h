@@ -24,7 +24,7 @@ public:
     Sprite Source;
     /// Makes a gradient: the tint at the top, and this at the bottom. It fades with the tint's alpha.
     std::optional<Color> BottomTint;
-    /// Shows the sprite as large as fits without distorting it. Not for sliced or tiled sprites.
+    /// For icons: shows the sprite as large as fits without distorting it, and nothing while there is none.
     bool KeepAspect = false;
     /// Repeats the sprite from the bottom left.
     bool Tiled = false;
