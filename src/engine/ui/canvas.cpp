@@ -107,8 +107,8 @@ std::vector<Canvas*> Canvas::EnabledBackToFront() {
             canvases.push_back(canvas.Get());
         }
     }
-    std::ranges::stable_sort(canvases, {},
-                             [](const Canvas* canvas) { return std::pair(canvas->ViewCamera->Depth, canvas->SortOrder); });
+    std::ranges::stable_sort(
+        canvases, {}, [](const Canvas* canvas) { return std::pair(canvas->ViewCamera->Depth, canvas->SortOrder); });
     return canvases;
 }
 

@@ -34,8 +34,7 @@ public:
         const Vector2 high(border.Right, border.Top);
         const std::array places{m_rect.Min, m_rect.Min + low * borderScale, m_rect.Max() - high * borderScale,
                                 m_rect.Max()};
-        const std::array cuts{Vector2(0), low / m_image.Source.Size(), 1.0f - high / m_image.Source.Size(),
-                              Vector2(1)};
+        const std::array cuts{Vector2(0), low / m_image.Source.Size(), 1.0f - high / m_image.Source.Size(), Vector2(1)};
         const auto cell = [](const std::array<Vector2, 4>& lines, int column, int row) {
             const Vector2 min(lines[column].x, lines[row].y);
             return Rect{min, Vector2(lines[column + 1].x, lines[row + 1].y) - min};
@@ -113,7 +112,8 @@ void Image::Draw(UiBatch& batch) {
         return;
     }
     if (const Insets border = Source ? Source.Border() : Insets{}; border != Insets{}) {
-        const Vector2 room = area.Size / glm::max(Vector2(border.Left + border.Right, border.Bottom + border.Top), 1.0f);
+        const Vector2 room =
+            area.Size / glm::max(Vector2(border.Left + border.Right, border.Bottom + border.Top), 1.0f);
         const float scale = std::min({DetailScale, room.x, room.y});
         SpritePainter(batch, *this, area, Source.Size() * scale).Sliced(scale);
         return;

@@ -6,8 +6,7 @@
 /// Tweens of the user interface's own properties. Each belongs to its target's object.
 namespace tussel::Tweens {
 
-template <class Target, class Value>
-Tween& Field(Target& target, Value Target::*field, Value goal, float seconds) {
+template <class Target, class Value> Tween& Field(Target& target, Value Target::*field, Value goal, float seconds) {
     const WeakHandle<Target> handle(target);
     return To(
         target.Owner(), [=] { return (*handle).*field; }, [=](Value value) { (*handle).*field = value; }, goal,

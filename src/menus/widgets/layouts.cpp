@@ -5,7 +5,7 @@
 namespace tussel {
 namespace {
 
-constexpr Vector2 MIDDLE{0.5f, 0.5f};
+const Vector2 MIDDLE{0.5f, 0.5f};
 
 std::vector<RectTransform*> ActiveChildren(const RectTransform& target) {
     std::vector<RectTransform*> children;

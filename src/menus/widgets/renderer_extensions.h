@@ -9,7 +9,8 @@ namespace tussel::RendererExtensions {
 inline void ChangeMaterialsToMenuMaterials(Renderer& renderer) {
     std::vector<MaterialRef> materials = renderer.Materials();
     for (MaterialRef& material : materials) {
-        if (auto variant = material ? Material::TryLoad(ReplaceAll(material->Name, " (Instance)", "") + "_Menu") : nullptr) {
+        if (auto variant =
+                material ? Material::TryLoad(ReplaceAll(material->Name, " (Instance)", "") + "_Menu") : nullptr) {
             material = std::move(variant);
         }
     }

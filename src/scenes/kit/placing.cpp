@@ -39,8 +39,12 @@ void UiNode::Place(Alignment place, Vector2 margin) const {
     if (auto* label = Object().Find<tussel::Label>(); label && !label->Format.Wrap) {
         label->Format.Align = anchor.x == 0 ? Left : anchor.x == 1 ? Right : Center;
     } else if (auto* row = Object().Find<RowLayout>()) {
-        row->Flow.Align = row->Flow.Vertical ? (anchor.y == 0 ? Bottom : anchor.y == 1 ? Top : Center)
-                                             : (anchor.x == 0 ? Left : anchor.x == 1 ? Right : Center);
+        row->Flow.Align = row->Flow.Vertical ? (anchor.y == 0   ? Bottom
+                                                : anchor.y == 1 ? Top
+                                                                : Center)
+                                             : (anchor.x == 0   ? Left
+                                                : anchor.x == 1 ? Right
+                                                                : Center);
     }
     const Vector2 inward(anchor.x == 1 ? -1 : 1, anchor.y == 1 ? -1 : 1);
     Area().SetAnchors(anchor);

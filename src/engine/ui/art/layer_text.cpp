@@ -83,7 +83,8 @@ Figure ReadStar(Words& words) {
     const int corners = 2 * std::max(static_cast<int>(words.Number()), 2);
     Figure star{.Type = Figure::Kind::Polygon};
     for (int i = 0; i < corners; ++i) {
-        star.Points.push_back(center + Bearing(360 * static_cast<float>(i) / static_cast<float>(corners)) * radii[i % 2]);
+        star.Points.push_back(center +
+                              Bearing(360 * static_cast<float>(i) / static_cast<float>(corners)) * radii[i % 2]);
     }
     return star;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/math.h"
 #include "engine/render/picture.h"
+#include "engine/scene/math.h"
 
 #include <functional>
 #include <memory>

@@ -31,7 +31,7 @@ float PathDistance(Vector2 point, const std::vector<Vector2>& points, bool close
     float nearest = FAR;
     bool inside = false;
     Vector2 from = closed ? points.back() : points.front();
-    for (const Vector2 to : points) {
+    for (const Vector2& to : points) {
         const Vector2 edge = to - from;
         const Vector2 offset = point - from;
         const float length = glm::dot(edge, edge);
@@ -94,7 +94,9 @@ float DistanceTo(const Layer& layer, Vector2 point) {
 /// The top and the bottom of the layer's figures in the picture.
 Vector2 VerticalSpan(const Layer& layer) {
     Vector2 span(FAR, -FAR);
-    const auto include = [&](float y, float reach) { span = {std::min(span.x, y - reach), std::max(span.y, y + reach)}; };
+    const auto include = [&](float y, float reach) {
+        span = {std::min(span.x, y - reach), std::max(span.y, y + reach)};
+    };
     for (const Figure& figure : layer.Figures) {
         if (figure.Joined != Figure::Join::Add) {
             continue;
@@ -103,7 +105,7 @@ Vector2 VerticalSpan(const Layer& layer) {
             include(figure.Points[0].y, figure.Points[1].y + figure.Radius);
             continue;
         }
-        for (const Vector2 point : figure.Points) {
+        for (const Vector2& point : figure.Points) {
             include(point.y, figure.Radius);
         }
     }
@@ -136,8 +138,9 @@ public:
         Picture image(m_width, m_height);
         for (int y = 0; y < m_height; ++y) {
             for (int x = 0; x < m_width; ++x) {
-                const glm::vec<4, std::uint8_t> bytes(m_pixels[static_cast<std::size_t>(y * m_width + x)] * 255.0f + 0.5f);
- image.At(x, m_height - 1 - y) = {bytes.r, bytes.g, bytes.b, bytes.a};
+                const glm::vec<4, std::uint8_t> bytes(m_pixels[static_cast<std::size_t>(y * m_width + x)] * 255.0f +
+                                                      0.5f);
+                image.At(x, m_height - 1 - y) = {bytes.r, bytes.g, bytes.b, bytes.a};
             }
         }
         return image;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/render/picture.h"
 #include "engine/scene/color.h"
 #include "engine/scene/math.h"
-#include "engine/render/picture.h"
 
 #include <vector>
 

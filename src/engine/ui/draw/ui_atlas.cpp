@@ -16,7 +16,8 @@ constexpr float SIZES_PER_DOUBLING = 3;
 int PaintedLength(float natural, float wanted) {
     constexpr float SLACK = 0.05f;
     const float steps = std::ceil(std::log2(std::max(wanted, 1.0f) / natural) * SIZES_PER_DOUBLING - SLACK);
-    return static_cast<int>(std::clamp(std::round(natural * std::exp2(steps / SIZES_PER_DOUBLING)), 1.0f, LARGEST_SPRITE));
+    return static_cast<int>(
+        std::clamp(std::round(natural * std::exp2(steps / SIZES_PER_DOUBLING)), 1.0f, LARGEST_SPRITE));
 }
 
 /// Filtering reads a little beyond a region, and must find the picture's own edge there.
@@ -89,7 +90,8 @@ Rect UiAtlas::Store(const Picture& image) {
     Bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, place->X, place->Y, padded.Width, padded.Height, GL_RGBA, GL_UNSIGNED_BYTE,
                     padded.Pixels.data());
-    return {Vector2(place->X + 1, place->Y + 1) / float{SIDE}, Vector2(padded.Width - 2, padded.Height - 2) / float{SIDE}};
+    return {Vector2(place->X + 1, place->Y + 1) / float{SIDE},
+            Vector2(padded.Width - 2, padded.Height - 2) / float{SIDE}};
 }
 
 std::optional<PixelRect> UiAtlas::Allocate(int width, int height) {
