@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <bit>
 
 namespace tussel {
 
@@ -13,25 +14,25 @@ SimAsset& AssetDatabase::Add(std::string guid, std::unique_ptr<SimAsset> asset) 
         throw std::invalid_argument("an asset needs a string id");
     }
     const std::int32_t id = AssetIdOf(guid);
-    if (const SimAsset* other = FindAny(id)) {
+    if (const SimAsset* other = Find(id)) {
         throw std::invalid_argument(
             other->Guid == guid ? fmt::format("there is already an asset \"{}\"", guid)
                                 : fmt::format("\"{}\" has the numeric id of \"{}\": rename one", guid, other->Guid));
     }
     asset->Id = id;
     asset->Guid = std::move(guid);
-    m_byGuid.insert(std::ranges::upper_bound(m_byGuid, asset->Guid, {}, &SimAsset::Guid), asset.get());
-    return *(m_byId[id] = std::move(asset));
+    SimAsset& added = *asset;
+    const auto guidOf = [](const auto& other) { return std::string_view(other->Guid); };
+    m_byGuid.insert(std::ranges::upper_bound(m_byGuid, std::string_view(added.Guid), {}, guidOf), std::move(asset));
+    RebuildTable();
+    return added;
 }
 
-SimAsset* AssetDatabase::FindAny(std::int32_t id) const {
-    const auto found = m_byId.find(id);
-    return found == m_byId.end() ? nullptr : found->second.get();
-}
-
-SimAsset* AssetDatabase::FindAny(std::string_view guid) const {
-    SimAsset* asset = FindAny(AssetIdOf(guid));
-    return asset && asset->Guid == guid ? asset : nullptr;
+void AssetDatabase::RebuildTable() {
+    m_table.assign(std::bit_ceil(4 * m_byGuid.size()), {});
+    for (const auto& asset : m_byGuid) {
+        m_table[PlaceOf(asset->Id)] = {asset->Id, asset.get()};
+    }
 }
 
 AssetResolver::Scope::Scope(const AssetDatabase& database) : m_database(&database), m_older(m_newest) {
@@ -46,9 +47,9 @@ AssetResolver::Scope::~Scope() {
     *link = m_older;
 }
 
-const AssetDatabase& AssetResolver::Database() {
+const AssetDatabase& AssetResolver::EmptyDatabase() {
     static const AssetDatabase EMPTY;
-    return m_newest ? *m_newest->m_database : EMPTY;
+    return EMPTY;
 }
 
 void detail::ThrowMissingAsset(std::int32_t id) {

@@ -12,8 +12,7 @@ namespace detail {
 [[noreturn]] void ThrowMissingAsset(std::int32_t id);
 [[noreturn]] void ThrowMissingAsset(std::string_view guid);
 
-template <class T, class Key> const T* RequireAsset(const Key& key) {
-    const T* asset = AssetResolver::Find<T>(key);
+template <class T, class Key> const T* RequireAsset(const T* asset, const Key& key) {
     if (!asset) {
         ThrowMissingAsset(key);
     }
@@ -34,7 +33,7 @@ template <class T> struct AssetRef {
     }
 
     const T* Asset() const { return AssetResolver::Find<T>(Id); }
-    const T* operator->() const { return detail::RequireAsset<T>(Id); }
+    const T* operator->() const { return detail::RequireAsset(Asset(), Id); }
     constexpr bool IsEmpty() const { return Id == 0; }
 
     void Serialize(SimBitStream& stream) { stream.Serialize(Id); }
@@ -45,15 +44,23 @@ template <class T> struct AssetRef {
 /// By string id, for assets and configuration. In JSON it is that string, and is checked when its asset is loaded.
 template <class T> struct AssetLink {
     std::string Guid;
+    /// Only a hint, which saves hashing the string each time.
+    mutable std::int32_t LastId = 0;
 
-    const T* Instance() const { return AssetResolver::Find<T>(Guid); }
-    const T* operator->() const { return detail::RequireAsset<T>(Guid); }
+    const T* Instance() const {
+        if (const T* asset = AssetResolver::Find<T>(LastId); asset && asset->Guid == Guid) {
+            return asset;
+        }
+        LastId = AssetIdOf(Guid);
+        return AssetResolver::Find<T>(Guid);
+    }
+    const T* operator->() const { return detail::RequireAsset(Instance(), Guid); }
     AssetRef<T> Ref() const { return AssetRef<T>::FromGuid(Guid); }
     bool IsEmpty() const { return Guid.empty(); }
 
     void Serialize(SimBitStream& stream) { stream.Serialize(Guid); }
     std::int32_t GetHashCode() const { return AssetIdOf(Guid); }
-    bool operator==(const AssetLink&) const = default;
+    bool operator==(const AssetLink& other) const { return Guid == other.Guid; }
 };
 
 } // namespace tussel

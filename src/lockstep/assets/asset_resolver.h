@@ -24,13 +24,15 @@ public:
     };
 
     /// An empty database when none is in use.
-    static const AssetDatabase& Database();
+    static const AssetDatabase& Database() { return m_newest ? *m_newest->m_database : EmptyDatabase(); }
 
     /// Null for an unknown id or an asset of another type.
     template <class Asset = SimAsset> static Asset* Find(std::int32_t id) { return Database().Find<Asset>(id); }
     template <class Asset = SimAsset> static Asset* Find(std::string_view guid) { return Database().Find<Asset>(guid); }
 
 private:
+    static const AssetDatabase& EmptyDatabase();
+
     static inline Scope* m_newest = nullptr;
 };
 
