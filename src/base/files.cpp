@@ -87,6 +87,12 @@ std::vector<Path> ListFiles(const Path& folder, std::string_view extension) {
     return files;
 }
 
+Path UserDataDirectory() {
+    const char* chosen = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    return chosen && *chosen ? Path(chosen) : Path(home ? home : ".") / ".local" / "share";
+}
+
 Path InstallDirectory() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
 }

@@ -28,6 +28,9 @@ void AppendToFile(const Path& path, std::string_view content);
 /// Every file under `folder` that has the extension (".json"; empty for all), sorted. A missing folder has none.
 std::vector<Path> ListFiles(const Path& folder, std::string_view extension = {});
 
+/// $XDG_DATA_HOME, or its usual place in the home folder.
+Path UserDataDirectory();
+
 /// The folder that holds bin/, lib/ and content/, found from the running program.
 Path InstallDirectory();
 inline Path ContentDirectory() {

@@ -9,15 +9,17 @@
 
 namespace tussel {
 
-void ParseWindowSize(std::string_view text, WindowOptions& window) {
+WindowOptions WindowOfSize(std::string_view text) {
     constexpr int SMALLEST = 240;
     constexpr int LARGEST = 8192;
     const auto sides = Split(text, 'x');
+    WindowOptions window;
     window.Width = ParseNumber<int>(sides.front()).value_or(0);
     window.Height = ParseNumber<int>(sides.back()).value_or(0);
     if (sides.size() != 2 || window.Height < SMALLEST || window.Width < window.Height || window.Width > LARGEST) {
         throw std::invalid_argument("--size: expected a landscape size such as 1920x1080");
     }
+    return window;
 }
 
 Host::Host(const HostOptions& options, const Clock& clock, Random random)

@@ -13,8 +13,8 @@ struct HostOptions {
     WindowOptions Window;
 };
 
-/// Reads "1920x1080" into the options. Throws std::invalid_argument for anything else.
-void ParseWindowSize(std::string_view text, WindowOptions& window);
+/// From a text such as "1920x1080". Throws std::invalid_argument for anything but a landscape size.
+WindowOptions WindowOfSize(std::string_view text);
 
 /// What stands in for the phone: a world, and a window that is its screen.
 class Host {

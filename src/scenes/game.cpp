@@ -1,0 +1,33 @@
+#include "scenes/game.h"
+
+#include "app/state/game_config.h"
+#include "engine/host/pacing.h"
+#include "engine/scene/world.h"
+#include "net/connect_settings.h"
+#include "net/http/http_client.h"
+
+namespace tussel {
+namespace {
+
+constexpr int TARGET_FRAME_RATE = 60;
+
+void ApplyEngineSettings() {
+    Pacing& pacing = Pacing::Current();
+    pacing.TargetFrameRate = TARGET_FRAME_RATE;
+    pacing.NeedsRealTime.emplace_back([] { return HttpClient::TransfersUnderWay() > 0; });
+    GameConfig::LoadGameConfig();
+}
+
+} // namespace
+
+void SetUpGame(const ConnectSettings& settings) {
+    WorldLocal<ConnectSettings>() = settings;
+    ApplyEngineSettings();
+}
+
+void StartGame(const ConnectSettings& settings) {
+    SetUpGame(settings);
+    World::Current().LoadScene("Login");
+}
+
+} // namespace tussel
