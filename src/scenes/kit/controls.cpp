@@ -17,7 +17,7 @@ public:
         const float height = Area().Height();
         const float glyphSide = Glyph && Glyph->Owner().IsActive() ? std::round(0.72f * height) : 0;
         const float glyphRoom = Caption->Text.empty() ? glyphSide : 1.14f * glyphSide;
-        Caption->Format.Size = std::max(std::round(0.48f * height), TEXT_SMALL);
+        Caption->Format.Size = std::max(std::round(0.52f * height), TEXT_SMALL);
         Caption->Area().SetSizeDelta({Area().Width() - glyphRoom, height});
         Caption->Area().SetAnchoredPosition({glyphRoom / 2, 0});
         if (Glyph) {

@@ -14,8 +14,8 @@ constexpr float TOAST_DEPTH = 90;
 PageHeader UiNode::Header(std::string title) const {
     Ui header = Group("Header").Dock(Top, HEADER_HEIGHT);
     // It reaches out under a notch.
-    Ui band = header.Image({}, INK.WithAlpha(0.55f)).Fill({-10 * GRID, 0, -10 * GRID, -4 * GRID});
-    band.Image({}, INK.WithAlpha(0.6f)).Dock(Bottom, 5);
+    Ui band = header.Image({}, PANEL.WithAlpha(0.4f)).Fill({-10 * GRID, 0, -10 * GRID, -4 * GRID});
+    band.Image({}, INK.WithAlpha(0.7f)).Dock(Bottom, 5);
     return {.Back = header.IconButton("arrow_left").Named("Back").Size(6 * GRID, TOUCH + LIP).At(Left, GRID).AsBack(),
             .Title = header.Heading(std::move(title)).At(Left, 8 * GRID + 8, 4),
             .Extras = header.Row(2 * GRID).At(Right, 2 * GRID, 2)};
@@ -28,6 +28,7 @@ PopupFrame UiNode::Popup(std::string title, float width, float height) const {
     blur->UiImage = root.View();
     root.Image({}, SHADE);
     Ui window = root.Panel().Named("Window").Size(width, height);
+    window.Image("glow", RAISED.WithAlpha(0.6f)).Fill(LIP);
     Ui body = window.Group("Body").Fill({2 * GRID, 2 * GRID + LIP, 2 * GRID, (titled ? 4 : 2) * GRID});
     Ui banner = window.Banner(std::move(title), PURPLE).Width(std::min(width - 10 * GRID, 34 * GRID)).At(Top, 0, -44);
     banner.Object().SetActive(titled);

@@ -5,7 +5,9 @@
 namespace tussel::kit {
 namespace {
 
-constexpr float LABEL_OUTLINE = 0.1f;
+constexpr float LABEL_SPACING = 0.025f;
+constexpr float LABEL_LINE_HEIGHT = 1.1f;
+constexpr float LABEL_OUTLINE = 0.09f;
 constexpr float LABEL_SHADOW = 0.06f;
 constexpr float HEADING_SHADOW = 0.1f;
 
@@ -109,13 +111,15 @@ Ui<Image> UiNode::Card(std::string name, Art picture, Color tint) const {
     if (!name.empty()) {
         card.Image("rounded", INK.WithAlpha(0.38f)).Dock(Bottom, 54, 14).Move(0, LIP)->DetailScale = 0.8f;
     }
-    card.Label(std::move(name), 32).Named("Caption").Dock(Bottom, 54, GRID).Move(0, 3);
+    card.Label(std::move(name), 34).Named("Caption").Dock(Bottom, 54, GRID).Move(0, 3);
     return card;
 }
 
 Ui<Label> UiNode::Label(std::string text, float size) const {
     Ui label = Text(std::move(text), size).Tint(TEXT);
     label->Format.Face = Typeface::Display;
+    label->Format.LetterSpacing = LABEL_SPACING;
+    label->Format.LineHeight = LABEL_LINE_HEIGHT;
     label->OutlineWidth = LABEL_OUTLINE;
     label->ShadowDrop = LABEL_SHADOW;
     return label;
@@ -164,7 +168,7 @@ Ui<Image> UiNode::Badge(std::string text, Color tint) const {
 }
 
 Ui<Image> UiNode::Counter(Art icon, std::string text) const {
-    Ui counter = Surface(*this, "Counter", "tag", WELL).Size(10 * GRID, 64);
+    Ui counter = Surface(*this, "Counter", "well", Darker(NIGHT, 0.8f)).Size(10 * GRID, 64);
     counter.Icon(std::move(icon), 84).Named("Glyph").At(Left, -14);
     counter.Label(std::move(text)).Named("Caption").Fill({74, 2, GRID, 0});
     return counter;

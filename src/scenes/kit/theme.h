@@ -33,7 +33,7 @@ constexpr Color SLATE = Color::Hex(0x94A3B8);
 constexpr Color TEXT = Color::WHITE;
 constexpr Color TEXT_MUTED = Color::Hex(0xC7D2FE);
 /// Over the page behind a popup.
-constexpr Color SHADE = Color::Hex(0x0D0A26, 0.66f);
+constexpr Color SHADE = Color::Hex(0x0D0A26, 0.58f);
 
 // Sizes of text
 constexpr float TEXT_SMALL = 28;

@@ -94,7 +94,7 @@ public:
 
 private:
     float AdvanceOf(const StyledCharacter& styled) const {
-        return styled.FixedAdvance.value_or(m_font.GlyphOf(styled.Character).Advance);
+        return styled.FixedAdvance.value_or(m_font.GlyphOf(styled.Character).Advance + m_format.LetterSpacing);
     }
 
     void BreakLines() {

@@ -31,6 +31,8 @@ struct TextFormat {
     std::optional<float> MinSize;
     /// From one baseline to the next, in em.
     float LineHeight = 1.25f;
+    /// Added to the width of every character, in em.
+    float LetterSpacing = 0;
     /// Obeys <color=#RRGGBB> and <mspace=0.6em>, and their closing tags. Anything else in brackets is text.
     bool Tags = true;
 
