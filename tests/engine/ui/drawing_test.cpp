@@ -87,10 +87,9 @@ TEST_F(UiDrawing, SlicesAndFillsSpritesAndShowsTextures) {
     AddAt<RawImage>(Root, {{300, 100}, {100, 100}}).Source = std::make_shared<Texture>(Picture(2, 2, RED));
 
     const Picture shot = Host.Screenshot();
-    const std::tuple<int, int, Pixel> expected[] = {{4, 4, BLACK},     {26, 3, WHITE},    {373, 96, WHITE},
-                                                    {28, 150, WHITE},  {32, 150, BLACK},  {190, 190, WHITE},
-                                                    {190, 145, WHITE}, {190, 120, BLACK}, {140, 190, BLACK},
-                                                    {350, 150, RED}};
+    const std::tuple<int, int, Pixel> expected[] = {
+        {4, 4, BLACK},     {26, 3, WHITE},    {373, 96, WHITE},  {28, 150, WHITE},  {32, 150, BLACK},
+        {190, 190, WHITE}, {190, 145, WHITE}, {190, 120, BLACK}, {140, 190, BLACK}, {350, 150, RED}};
     for (const auto& [x, y, pixel] : expected) {
         EXPECT_EQ(shot.At(x, y), pixel) << x << ", " << y;
     }

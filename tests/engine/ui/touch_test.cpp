@@ -76,8 +76,14 @@ TEST(VisibleTexts, AreWhatAPlayerCouldReadAndReach) {
 TEST(Button, ClicksOnlyOnAReleaseOverItWhileUsable) {
     const std::pair<std::string, std::function<void(TestCanvas&, Button&)>> cases[] = {
         {"duc", [](TestCanvas&, Button& button) { EXPECT_TRUE(button.IsPressed()); }},
-        {"duc", [](TestCanvas& ui, Button&) { ui.Drag({900, 900}, {120, 120}); }},
-        {"du", [](TestCanvas& ui, Button&) { ui.Touch({900, 900}); }},
+        {"duc",
+         [](TestCanvas& ui, Button&) {
+             ui.Drag({900, 900}, {120, 120});
+         }},
+        {"du",
+         [](TestCanvas& ui, Button&) {
+             ui.Touch({900, 900});
+         }},
         {"du", [](TestCanvas&, Button& button) { button.Interactable = false; }},
         {"du", [](TestCanvas&, Button& button) { button.SetEnabled(false); }},
         {"du", [](TestCanvas& ui, Button&) { AddAt<TouchArea>(ui.Root, LEFT_BOX); }},
@@ -157,6 +163,7 @@ TEST_F(ScrollViewTest, SpringsBackFromBeyondItsEndsAndStaysWhenDisabled) {
     EXPECT_TRUE(IsNear(Item.Area().ScreenRect().Min, {0, 0}));
     View.SetEnabled(false);
     Ui.Drag({200, 800}, {200, 400});
+    Ui.Lift();
     EXPECT_EQ(Position(), 0);
 
     View.SetEnabled(true);

@@ -115,9 +115,9 @@ TEST(ProgressBar, ShowsItsShareAndCaption) {
     };
     TestCanvas ui;
     auto bar = kit::Ui(ui.Root).Bar().Width(100);
-    for (const Case& fill : {Case{7.9f, 10, 0, 79, "7/10", false}, Case{12, 10, 0, 100, "12/10", true},
-                             Case{150, 200, 100, 50, "150/200", false}, Case{0, 0, 0, 100, "0/0", true},
-                             Case{3, 5, 5, 0, "3/5", false}}) {
+    for (const Case& fill :
+         {Case{7.9f, 10, 0, 79, "7/10", false}, Case{12, 10, 0, 100, "12/10", true},
+          Case{150, 200, 100, 50, "150/200", false}, Case{0, 0, 0, 100, "0/0", true}, Case{3, 5, 5, 0, "3/5", false}}) {
         bar->SetFillWithCustomStartPoint(fill.Current, fill.Target, fill.Start);
         EXPECT_FLOAT_EQ(bar->Fill->Width(), fill.Width);
         EXPECT_EQ(bar.Caption()->Text, fill.Caption);

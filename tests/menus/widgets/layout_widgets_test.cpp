@@ -85,7 +85,9 @@ TEST(PanelBorders, CoverTheCornersAndStopWhereANeighbourIsOff) {
     TestCanvas ui;
     auto& borders = AddAt<PanelBorders>(ui.Root, {{-50, -25}, {100, 50}});
     borders.Position = PanelBorders::BorderPosition::Outside;
-    const auto strip = [&](const char* name) { return borders.Owner().FindChild(name)->Get<RectTransform>().ScreenRect(); };
+    const auto strip = [&](const char* name) {
+        return borders.Owner().FindChild(name)->Get<RectTransform>().ScreenRect();
+    };
     ui.Step();
     EXPECT_TRUE(IsNear(strip("LeftBorder"), {{-55, -30}, {5, 60}}));
     EXPECT_TRUE(IsNear(strip("TopBorder"), {{-55, 25}, {110, 5}}));
