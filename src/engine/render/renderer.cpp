@@ -4,10 +4,6 @@
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
 
-#include <glm/common.hpp>
-
-#include <limits>
-
 namespace tussel {
 namespace {
 
@@ -70,17 +66,15 @@ void Renderer::OnDisable() {
     std::erase(WorldLocal<RunningRenderers>().List, this);
 }
 
-Bounds MeshRenderer::WorldBounds() const {
-    if (!Geometry || Geometry->Vertices.empty()) {
-        return {Owner().Position(), Owner().Position()};
+std::vector<Vector3> MeshRenderer::PosedPositions() const {
+    std::vector<Vector3> positions;
+    if (Geometry) {
+        const std::vector<Matrix4> bones = BoneMatrices();
+        for (const MeshVertex& vertex : Geometry->Vertices) {
+            positions.emplace_back(bones.at(vertex.Bone) * Vector4(vertex.Position, 1));
+        }
     }
-    const std::vector<Matrix4> bones = BoneMatrices();
-    Bounds bounds{Vector3(std::numeric_limits<float>::max()), Vector3(std::numeric_limits<float>::lowest())};
-    for (const MeshVertex& vertex : Geometry->Vertices) {
-        const Vector3 position(bones.at(vertex.Bone) * Vector4(vertex.Position, 1));
-        bounds = {glm::min(bounds.Min, position), glm::max(bounds.Max, position)};
-    }
-    return bounds;
+    return positions;
 }
 
 void MeshRenderer::AddTo(DrawList& list) {

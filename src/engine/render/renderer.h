@@ -53,8 +53,8 @@ public:
     /// A vertex's bone n is Bones[n - 1].
     std::vector<Bone> Bones;
 
-    /// A box around the mesh as it is posed now, in the world. Visits every vertex.
-    Bounds WorldBounds() const;
+    /// Where the mesh's vertices are now, in the world.
+    std::vector<Vector3> PosedPositions() const;
     void AddTo(DrawList& list) override;
 
 private:
