@@ -5,9 +5,9 @@
 flat VARYING vec3 v_color;
 
 #ifdef VERTEX
-const float WIDTH = 0.024;
-const float THINNEST = 0.0044;
-const float THICKEST = 0.022;
+const float WIDTH = 0.03;
+const float THINNEST = 0.005;
+const float THICKEST = 0.026;
 
 void main() {
     mat3x4 bone = Bone();

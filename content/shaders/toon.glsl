@@ -33,7 +33,7 @@ void main() {
     gl_Position = ToClip(ToView(bone, a_position));
 }
 #else
-const vec3 TO_LIGHT = vec3(-0.42, 0.57, -0.71);
+const vec3 TO_LIGHT = vec3(-0.45, 0.53, -0.72);
 const vec3 TO_GLINT = vec3(-0.36, 0.5, -0.788);
 
 // 0 below the threshold and 1 above it, with an edge one pixel wide.
@@ -44,7 +44,7 @@ float Above(float threshold, float value) {
 void main() {
     vec3 normal = normalize(v_normal);
     float light = dot(normal, TO_LIGHT);
-    float lit = max(Above(0.26, light), v_traits.x);
+    float lit = max(Above(0.17, light), v_traits.x);
     vec3 color = v_color.rgb * mix(_Shade.rgb, vec3(0.94 + 0.1 * max(light, v_traits.x)), lit);
 
     // Light from behind catches the shaded edge and lifts it off the outline.

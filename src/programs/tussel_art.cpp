@@ -42,7 +42,8 @@ public:
         for (const std::string_view name : names) {
             const VideoClip::Actor actor = ActorFor(name);
             const Model& model = Model::Load(name);
-            fmt::print("{}: {} triangles, {} materials\n", name, model.Geometry->Indices.size() / 3, model.Materials.size());
+            fmt::print("{}: {} triangles, {} materials\n", name, model.Geometry->Indices.size() / 3,
+                       model.Materials.size());
             if (!actor.Animation.empty()) {
                 ShootAnimation(actor);
                 continue;
@@ -97,7 +98,9 @@ public:
 
 private:
     IconView ChosenView() const {
-        return {.Yaw = static_cast<float>(m_options.Yaw), .Pitch = static_cast<float>(m_options.Pitch), .Background = BACKDROP};
+        return {.Yaw = static_cast<float>(m_options.Yaw),
+                .Pitch = static_cast<float>(m_options.Pitch),
+                .Background = BACKDROP};
     }
 
     VideoClip::Actor ActorFor(std::string_view model) const {

@@ -51,7 +51,9 @@ void ReadChannel(Pose& pose, std::string_view name, const JsonReader& field) {
     if (words.size() > 2 || (words.size() == 2 && words[1] != "Move" && words[1] != "Scale")) {
         field.Fail("expected Bone, Bone.Move or Bone.Scale");
     }
-    const Property property = words.size() == 1 ? Property::Turn : words[1] == "Move" ? Property::Move : Property::Scale;
+    const Property property = words.size() == 1    ? Property::Turn
+                              : words[1] == "Move" ? Property::Move
+                                                   : Property::Scale;
     const bool pitchOnly = property == Property::Turn && field.Value().IsNumber();
     const Vector3 value = pitchOnly ? Vector3(art::ToFloat(field), 0, 0) : art::ToVector3(field);
     pose[{ReplaceAll(words[0], "*", "Left"), property}] = MirrorImage(property, value);
@@ -95,7 +97,8 @@ std::vector<AnimationClip::Track> ToTracks(const std::vector<Pose>& poses) {
         const Channel& channel = entry.first;
         auto& track = tracks.emplace_back(AnimationClip::Track{channel.first, channel.second, channel == FACE});
         for (const Pose& pose : poses) {
-            track.Values.push_back(pose.contains(channel) ? pose.at(channel) : AnimationClip::RestValue(channel.second));
+            track.Values.push_back(pose.contains(channel) ? pose.at(channel)
+                                                          : AnimationClip::RestValue(channel.second));
         }
     }
     return tracks;

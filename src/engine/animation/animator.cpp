@@ -128,7 +128,8 @@ bool Animator::IsTrigger(const AnimatorController::Condition& condition) const {
 void Animator::MoveOn(LayerRun& layer, float seconds) const {
     const auto play = [&](Playhead& playhead) {
         const AnimatorController::State& state = *playhead.State;
-        playhead.Time += seconds * (state.SpeedParameter ? m_values[*state.SpeedParameter] : state.Speed) / state.Length;
+        playhead.Time +=
+            seconds * (state.SpeedParameter ? m_values[*state.SpeedParameter] : state.Speed) / state.Length;
     };
     play(layer.Current);
     if (!layer.Next) {

@@ -73,8 +73,9 @@ Controller::State ReadState(const Controller& controller, const std::string& nam
 
 void ReadTransitions(const Controller& controller, Controller::Layer& layer, int index, const JsonReader& reader) {
     auto& leaving = layer.States[index].Transitions;
-    art::ForEach(reader, "On",
-                 [&](const JsonReader& when) { layer.FromAnyState.push_back(ReadTransition(controller, index, when)); });
+    art::ForEach(reader, "On", [&](const JsonReader& when) {
+        layer.FromAnyState.push_back(ReadTransition(controller, index, when));
+    });
     art::ForEachMember(reader, "To", [&](const std::string& target, const JsonReader& ways) {
         art::ForEach(ways, [&](const JsonReader& when) {
             leaving.push_back(ReadTransition(controller, StateNamed(layer, target, ways), when));
@@ -105,8 +106,9 @@ std::shared_ptr<Controller> ReadController(const JsonReader& reader) {
     art::AllowOnly(reader, {"Triggers", "MoreTriggers", "Bools", "Floats", "States", "Layers", "Note"});
     auto controller = std::make_shared<Controller>();
     const auto declare = [&](std::string_view field, Kind kind) {
-        art::ForEach(reader, field,
-                     [&](const JsonReader& name) { controller->Parameters.push_back({name.String(), kind}); });
+        art::ForEach(reader, field, [&](const JsonReader& name) {
+            controller->Parameters.push_back({name.String(), kind});
+        });
     };
     declare("Triggers", Kind::Trigger);
     declare("MoreTriggers", Kind::Trigger);

@@ -57,7 +57,9 @@ std::size_t Skeleton::Bind(const AnimationClip::Track& track, SceneObject& root)
 
 void Skeleton::Sample(const AnimationClip& clip, float normalizedTime, const std::vector<std::string>& mask,
                       SkeletonPose& pose) const {
-    const auto isMoved = [&](std::size_t bone) { return mask.empty() || std::ranges::count(mask, m_bones[bone].Name) > 0; };
+    const auto isMoved = [&](std::size_t bone) {
+        return mask.empty() || std::ranges::count(mask, m_bones[bone].Name) > 0;
+    };
     for (std::size_t bone = 0; bone < m_bones.size(); ++bone) {
         if (isMoved(bone)) {
             pose[bone] = {};

@@ -54,8 +54,9 @@ VideoClip::Cue ReadCue(const VideoClip& clip, const JsonReader& reader) {
                        .Over = art::Number(reader, "Over"),
                        .Hop = art::Number(reader, "Hop"),
                        .Surface = OptionalMaterial(reader, "Material")};
-    art::ForEachMember(reader, "Set",
-                       [&](const std::string& name, const JsonReader& value) { cue.Bools.emplace_back(name, value.Bool()); });
+    art::ForEachMember(reader, "Set", [&](const std::string& name, const JsonReader& value) {
+        cue.Bools.emplace_back(name, value.Bool());
+    });
     const auto actor = std::ranges::find(clip.Actors, cue.Who, &VideoClip::Actor::Name);
     const bool known = actor != clip.Actors.end();
     reader.Require(known || cue.Who.empty(), "Who", "is not an actor");

@@ -58,14 +58,18 @@ private:
         Quaternion rotation;
         switch (emitter.Faces) {
         case ParticleEmitter::Facing::Camera: rotation = from.Rotation * roll; break;
-        case ParticleEmitter::Facing::Ground: rotation = particle.Orientation * AngleAxis(90, Axis::RIGHT) * roll; break;
+        case ParticleEmitter::Facing::Ground:
+            rotation = particle.Orientation * AngleAxis(90, Axis::RIGHT) * roll;
+            break;
         case ParticleEmitter::Facing::Velocity: {
             const Vector3 seen = Inverse(from.Rotation) * particle.Velocity;
             rotation = from.Rotation * AngleAxis(-ToDegrees(std::atan2(seen.x, seen.y)), Axis::FORWARD);
             break;
         }
         case ParticleEmitter::Facing::Fixed:
-        case ParticleEmitter::Facing::Tumble: rotation = particle.Orientation * AngleAxis(particle.Angle, Axis::UP); break;
+        case ParticleEmitter::Facing::Tumble:
+            rotation = particle.Orientation * AngleAxis(particle.Angle, Axis::UP);
+            break;
         }
         const float size = particle.Size * Gradient(emitter.Grow, particle.Age / particle.Life);
         const Vector3 lift = Normalized(from.Position - particle.Position) * emitter.Lift;
@@ -255,8 +259,8 @@ ParticleSystem::Particle ParticleSystem::Spawn(const ParticleEmitter& emitter, f
     Particle particle{
         .Position = emitter.Offset + emitter.Turn * (start * emitter.Radius),
         .Velocity = emitter.Turn * direction * draw(emitter.Speed),
-        .Orientation = emitter.Faces == ParticleEmitter::Facing::Tumble ? LookRotation(RandomDirection(), outward)
-                                                                        : emitter.Turn,
+        .Orientation =
+            emitter.Faces == ParticleEmitter::Facing::Tumble ? LookRotation(RandomDirection(), outward) : emitter.Turn,
         .Center = emitter.Offset,
         .Paint = m_random.Pick(emitter.Pick),
         .Size = draw(emitter.Size),
@@ -287,7 +291,8 @@ void ParticleSystem::Move(const ParticleEmitter& emitter, Particle& particle, fl
         particle.Velocity = swirl * particle.Velocity;
     }
     if (emitter.Bounces && particle.Velocity.y < 0) {
-        const float height = emitter.WorldSpace ? particle.Position.y : (EffectToWorld() * Vector4(particle.Position, 1)).y;
+        const float height =
+            emitter.WorldSpace ? particle.Position.y : (EffectToWorld() * Vector4(particle.Position, 1)).y;
         if (height < particle.Size / 2) {
             particle.Velocity *= Vector3(1, -1, 1) * BOUNCINESS;
         }

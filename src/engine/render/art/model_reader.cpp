@@ -140,9 +140,8 @@ std::vector<Vector3> MirrorScales(const JsonReader& part) {
     if (!mirror || mirror->Value().IsBool()) {
         return mirror && mirror->Bool() ? std::vector<Vector3>{{1, 1, 1}, {-1, 1, 1}} : std::vector{Vector3(1)};
     }
-    const std::array<std::vector<Vector3>, 3> scales{{{{1, 1, 1}, {1, -1, 1}},
-                                                      {{1, 1, 1}, {1, 1, -1}},
-                                                      {{1, 1, 1}, {-1, 1, 1}, {1, 1, -1}, {-1, 1, -1}}}};
+    const std::array<std::vector<Vector3>, 3> scales{
+        {{{1, 1, 1}, {1, -1, 1}}, {{1, 1, 1}, {1, 1, -1}}, {{1, 1, 1}, {-1, 1, 1}, {1, 1, -1}, {-1, 1, -1}}}};
     return scales[Choice(part, "Mirror", {"y", "z", "xz"})];
 }
 
@@ -181,7 +180,8 @@ void Facet(ShapeSurface& shape) {
         corners.push_back(shape.Vertices[std::exchange(index, static_cast<std::uint32_t>(corners.size()))]);
     }
     for (std::size_t i = 0; i < corners.size(); i += 3) {
-        const Vector3 across = Cross(corners[i + 1].Position - corners[i].Position, corners[i + 2].Position - corners[i].Position);
+        const Vector3 across =
+            Cross(corners[i + 1].Position - corners[i].Position, corners[i + 2].Position - corners[i].Position);
         const Vector3 outward = corners[i].Normal + corners[i + 1].Normal + corners[i + 2].Normal;
         const Vector3 normal = Normalized(across * (Dot(across, outward) < 0 ? -1e4f : 1e4f));
         corners[i].Normal = corners[i + 1].Normal = corners[i + 2].Normal = normal;

@@ -21,7 +21,7 @@ struct ShapeRequest {
 
     /// Enough for a circle of that radius to look round.
     int Sides(float radius) const {
-        const int enough = std::clamp(2 * static_cast<int>(2 + 15 * std::sqrt(std::abs(radius) * Scale)), 6, 64);
+        const int enough = std::clamp(2 * static_cast<int>(0.5f + 21 * std::sqrt(std::abs(radius) * Scale)), 6, 64);
         return Whole(Part, "Sides", enough, 3, 128);
     }
     float Arc() const { return Number(Part, "Arc", FULL_TURN); }
@@ -79,8 +79,9 @@ Contour Joined(Contour first, const Contour& second) {
 ShapeSurface Ellipsoid(const ShapeRequest& request, bool upperHalf) {
     const Vector3 radii = glm::max(ToVector3(request.Value), THINNEST);
     const int sides = request.Sides(std::max({radii.x, radii.y, radii.z}));
-    const Contour profile = upperHalf ? Joined({{{0, 0}, {0, -1}}, {{1, 0}, {0, -1}}}, ArcContour({}, 1, 0, 90, sides / 4 + 1))
-                                      : ArcContour({}, 1, -90, 90, (sides + 1) / 2);
+    const Contour profile =
+        upperHalf ? Joined({{{0, 0}, {0, -1}}, {{1, 0}, {0, -1}}}, ArcContour({}, 1, 0, 90, sides / 4 + 1))
+                  : ArcContour({}, 1, -90, 90, (sides + 1) / 2);
     ShapeSurface surface = Turned(profile, sides, request.Arc());
     for (MeshVertex& vertex : surface.Vertices) {
         vertex.Position *= radii;
@@ -231,7 +232,8 @@ ShapeSurface Extruded(const ShapeRequest& request, std::vector<Vector2> corners)
         return surface;
     }
     AddLid(surface, contour, bevel, -half, -1);
-    const Contour edge{{{-bevel, -half}, {0, -1}}, {{0, bevel - half}, {1, 0}}, {{0, half - bevel}, {1, 0}}, {{-bevel, half}, {0, 1}}};
+    const Contour edge{
+        {{-bevel, -half}, {0, -1}}, {{0, bevel - half}, {1, 0}}, {{0, half - bevel}, {1, 0}}, {{-bevel, half}, {0, 1}}};
     AddGrid(surface, LastOf(contour) + 1, LastOf(edge), [&](int column, int row) {
         const ContourPoint& point = contour[column % contour.size()];
         return MeshVertex{Vector3(point.Position + point.Normal * edge[row].Position.x, edge[row].Position.y),
@@ -252,7 +254,8 @@ ShapeSurface Star(const ShapeRequest& request) {
 
 /// Flat, in the x-y plane. An arc is centred on +y and runs clockwise.
 ShapeSurface Disc(const ShapeRequest& request) {
-    const Vector2 radii = request.Value.Value().IsNumber() ? Vector2(ToFloat(request.Value), 0) : ToVector2(request.Value);
+    const Vector2 radii =
+        request.Value.Value().IsNumber() ? Vector2(ToFloat(request.Value), 0) : ToVector2(request.Value);
     const int columns = std::max(3, static_cast<int>(request.Sides(radii.x) * std::abs(request.Arc()) / FULL_TURN));
     const auto colors = request.Part.FindMember("Color");
     const int rows = colors && colors->Value().IsArray() ? std::max(1, LastOf(colors->Array())) : 1;
