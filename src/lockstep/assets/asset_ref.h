@@ -1,7 +1,7 @@
 #pragma once
 
 /// The two ways to name an asset. Both resolve through the AssetResolver, to null when they are empty, unknown or
-/// name an asset of another type; `->` throws in that case. The asset's type need only be declared until then.
+/// name an asset of another type; `->` and `*` throw in that case. The asset's type need only be declared until then.
 
 #include "lockstep/assets/asset_resolver.h"
 #include "lockstep/serialization/sim_bit_stream.h"
@@ -34,6 +34,7 @@ template <class T> struct AssetRef {
 
     const T* Asset() const { return AssetResolver::Find<T>(Id); }
     const T* operator->() const { return detail::RequireAsset(Asset(), Id); }
+    const T& operator*() const { return *operator->(); }
     constexpr bool IsEmpty() const { return Id == 0; }
 
     void Serialize(SimBitStream& stream) { stream.Serialize(Id); }
@@ -55,6 +56,7 @@ template <class T> struct AssetLink {
         return AssetResolver::Find<T>(Guid);
     }
     const T* operator->() const { return detail::RequireAsset(Instance(), Guid); }
+    const T& operator*() const { return *operator->(); }
     AssetRef<T> Ref() const { return AssetRef<T>::FromGuid(Guid); }
     bool IsEmpty() const { return Guid.empty(); }
 

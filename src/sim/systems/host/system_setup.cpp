@@ -1,0 +1,40 @@
+#include "sim/systems/host/system_setup.h"
+
+#include "sim/systems/bots/bot_system.h"
+#include "sim/systems/characters/character_status_system.h"
+#include "sim/systems/characters/character_system.h"
+#include "sim/systems/characters/movement_system.h"
+#include "sim/systems/combat/combat_systems.h"
+#include "sim/systems/flow/game_system.h"
+#include "sim/systems/modes/game_mode_system.h"
+#include "sim/systems/physics/core_systems.h"
+#include "sim/systems/physics/z_axis_system.h"
+#include "sim/systems/projectiles/projectile_system.h"
+
+namespace tussel {
+
+SystemList SystemSetup::CreateSystems(SimGame& /*game*/) {
+    SystemList systems;
+    systems.push_back(std::make_unique<SimCorePhysicsSystemPre>());
+    systems.push_back(std::make_unique<SimCoreNavMeshAgentSystem>());
+    systems.push_back(std::make_unique<BotSystem>());
+    systems.push_back(std::make_unique<GameSystem>());
+    systems.push_back(std::make_unique<IdleSystem>()); // CreateLevelObjectsSystem
+    systems.push_back(std::make_unique<ZAxisSystem>());
+    systems.push_back(std::make_unique<IdleSystem>()); // CarryableItemSystem
+    systems.push_back(std::make_unique<IdleSystem>()); // TriggerItemsSystem
+    systems.push_back(std::make_unique<CharacterSystem>());
+    systems.push_back(std::make_unique<BasicAttackSystem>());
+    systems.push_back(std::make_unique<SpecialAttackSystem>());
+    systems.push_back(std::make_unique<ProjectileSystem>());
+    systems.push_back(std::make_unique<MovementSystem>());
+    systems.push_back(std::make_unique<CharacterStatusSystem>());
+    systems.push_back(std::make_unique<GameModeSystem>());
+    systems.push_back(std::make_unique<IdleSystem>()); // TriggerButtonSystem
+    systems.push_back(std::make_unique<IdleSystem>()); // CameraZoomTriggerButtonSystem
+    systems.push_back(std::make_unique<HitStopSystem>());
+    systems.push_back(std::make_unique<SimCoreAnimatorSystem>());
+    return systems;
+}
+
+} // namespace tussel

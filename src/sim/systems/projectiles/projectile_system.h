@@ -1,0 +1,12 @@
+#pragma once
+
+#include "sim/state/signals/sim_system_base.h"
+
+namespace tussel {
+
+class ProjectileSystem final : public SimSystemBase {
+public:
+    void Update(Frame&) override {}
+};
+
+} // namespace tussel
