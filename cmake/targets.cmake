@@ -1,4 +1,4 @@
-# The three kinds of target: a layer's library, a program and a layer's tests.
+# The kinds of target: a layer's library, a program, a module and a layer's tests.
 
 include(GoogleTest)
 
@@ -46,6 +46,14 @@ function(tussel_program name source)
     list(TRANSFORM ARG_USES PREPEND tussel_)
     add_executable(${name} ${source})
     target_link_libraries(${name} PRIVATE ${ARG_USES})
+endfunction()
+
+# tussel_module(<name> <layer>)
+#
+# The whole of a layer as lib/lib<name>.so, for dlopen.
+function(tussel_module name layer)
+    add_library(${name} MODULE $<TARGET_OBJECTS:tussel_${layer}>)
+    target_link_libraries(${name} PRIVATE tussel_${layer})
 endfunction()
 
 # tussel_tests(<name> FOLDERS <under tests/>... USES <layer>... [NEEDS <target>...])

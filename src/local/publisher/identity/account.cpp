@@ -1,0 +1,143 @@
+#include "local/publisher/identity/account.h"
+
+#include "base/digest.h"
+#include "base/json_mapping.h"
+#include "local/publisher/core/runtime.h"
+
+#include <fmt/core.h>
+
+namespace tussel::publisher {
+
+TUSSEL_FIELDS(PlayerData, Public, Private, Birthday, Gender)
+TUSSEL_FIELDS(Erasure, State, Created, LastModified, ScheduledErasure)
+TUSSEL_FIELDS(StoredValue, Value, Revision)
+TUSSEL_FIELDS(Account, PlayerId, CustomerId, Salt, Networks, Data, Terms, TermsModified, ErasureRequest, Storage)
+
+struct SessionFile {
+    std::string PlayerId;
+};
+TUSSEL_FIELDS(SessionFile, PlayerId)
+
+namespace {
+
+constexpr std::size_t ID_BYTES = 16;
+constexpr int LOWEST_CUSTOMER_ID = 10'000'000;
+constexpr int CUSTOMER_ID_COUNT = 90'000'000;
+constexpr std::array NETWORK_NAMES = {"social-network", "platform-games", "dummy", "velmar-account", "store-account"};
+
+bool IsPlayerId(std::string_view text) {
+    return text.size() == 2 * ID_BYTES && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+std::string NewCustomerId() {
+    std::uint64_t bits = 0;
+    for (const std::uint8_t byte : SecureRandomBytes(sizeof bits)) {
+        bits = bits << 8 | byte;
+    }
+    return std::to_string(LOWEST_CUSTOMER_ID + bits % CUSTOMER_ID_COUNT);
+}
+
+Path AccountsFolder() {
+    return Runtime::Get().Folder() / "accounts";
+}
+
+Path AccountFile(std::string_view playerId) {
+    return AccountsFolder() / fmt::format("{}.json", playerId);
+}
+
+Path SessionPath() {
+    return Runtime::Get().Folder() / "session.json";
+}
+
+template <class T> std::optional<T> TryLoad(const Path& file) {
+    try {
+        return FromJson<T>(Json::Parse(TryReadFile(file).value_or("")));
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::string NetworkName(NetworkProvider provider) {
+    const auto index = static_cast<std::size_t>(provider);
+    return index < NETWORK_NAMES.size() ? NETWORK_NAMES[index] : "";
+}
+
+Account Account::Create() {
+    return {.PlayerId = ToHex(SecureRandomBytes(ID_BYTES)),
+            .CustomerId = NewCustomerId(),
+            .Salt = ToHex(SecureRandomBytes(ID_BYTES))};
+}
+
+std::optional<Account> Account::Load(std::string_view playerId) {
+    if (!IsPlayerId(playerId)) {
+        return std::nullopt;
+    }
+    const auto account = TryLoad<Account>(AccountFile(playerId));
+    const bool whole =
+        account && account->PlayerId == playerId && !account->CustomerId.empty() && !account->Salt.empty();
+    return whole ? account : std::nullopt;
+}
+
+std::optional<Account> Account::FindBy(const NetworkCredentials& credentials) {
+    for (const Path& file : ListFiles(AccountsFolder(), ".json")) {
+        const auto account = Load(file.stem().native());
+        if (account &&
+            SecretsEqual(account->NetworkIds()[credentials.Provider], account->Digest(credentials.Credentials))) {
+            return account;
+        }
+    }
+    return std::nullopt;
+}
+
+void Account::Save() const {
+    WriteFile(AccountFile(PlayerId), ToJson(*this).DumpIndented(), FileAccess::OwnerOnly);
+}
+
+std::string Account::Digest(std::string_view secret) const {
+    return ToHex(HmacSha256(Salt, secret));
+}
+
+NetworkProviderDict Account::NetworkIds() const {
+    NetworkProviderDict ids;
+    for (std::size_t i = 0; i < NETWORK_NAMES.size(); ++i) {
+        if (const auto linked = Networks.find(NETWORK_NAMES[i]); linked != Networks.end()) {
+            ids[static_cast<NetworkProvider>(i)] = linked->second;
+        }
+    }
+    return ids;
+}
+
+bool Account::IsErased() const {
+    return ErasureRequest.State == RequestState::Scheduled && Now() >= ErasureRequest.ScheduledErasure;
+}
+
+std::string Account::PersonalData() const {
+    Json data = ToJson(*this);
+    data.Erase("Salt");
+    for (JsonMember& network : data["Networks"].AsObject()) {
+        network.Value = true;
+    }
+    return data.Dump();
+}
+
+bool StoredSession::Exists() {
+    return Runtime::Get().HasHost() && TryReadFile(SessionPath());
+}
+
+std::optional<Account> StoredSession::Load() {
+    return Account::Load(TryLoad<SessionFile>(SessionPath()).value_or(SessionFile{}).PlayerId);
+}
+
+void StoredSession::Save(const Account& account) {
+    WriteFile(SessionPath(), ToJson(SessionFile{account.PlayerId}).Dump(), FileAccess::OwnerOnly);
+}
+
+void StoredSession::Remove() {
+    if (Exists()) {
+        std::filesystem::remove(SessionPath());
+    }
+}
+
+} // namespace tussel::publisher

@@ -1,0 +1,168 @@
+#include "publisher_fixture.h"
+#include "services/cloud/network_time.h"
+#include "services/legal/consents.h"
+#include "services/marketing/ads.h"
+#include "support/allocation_counter.h"
+
+#include <thread>
+
+namespace tussel::services {
+namespace {
+
+using testing::ElementsAre;
+
+/// The module, with some of its entry points replaced.
+class Binding : public PublisherTest {
+protected:
+    template <class Function> void Script(const std::string& symbol, Function* function) {
+        m_script[symbol] = reinterpret_cast<void*>(function);
+        SetSymbolLookup([script = m_script](const std::string& wanted) {
+            return script.contains(wanted) ? script.at(wanted) : FindModuleSymbol(wanted);
+        });
+    }
+
+private:
+    std::map<std::string, void*> m_script;
+};
+
+// What the scripted entry points are given.
+using Setter = void (*)(const char*);
+using ArgumentSetter = void (*)(const char*, const char*);
+using OnSynced = void (*)(CallbackCookie, std::uint64_t);
+using OnSyncError = void (*)(CallbackCookie, int, const char*);
+Setter setApplicationError;
+ArgumentSetter setNullError;
+OnSynced onSynced;
+OnSyncError onSyncError;
+CallbackCookie lastCookie;
+
+void KeepSetters(Setter application, Setter, Setter, Setter, Setter, Setter, Setter, Setter, Setter, Setter, Setter) {
+    setApplicationError = application;
+}
+
+TEST_F(Binding, ACallFailsUntilTheModuleIsThereAndAFailedSetUpIsTriedAgain) {
+    SetSymbolLookup([](const std::string&) { return nullptr; });
+    EXPECT_STREQ(ErrorOf(Application::Update).what(), "Unable to find native function: 'Application_Update'");
+
+    std::string missing = "RegisterStringCallback_QENSDK";
+    SetSymbolLookup([&](const std::string& symbol) { return symbol == missing ? nullptr : FindModuleSymbol(symbol); });
+    EXPECT_THAT(ErrorOf(Application::Update).what(), testing::HasSubstr(missing));
+    missing.clear();
+    Application::Update();
+    EXPECT_EQ(Application::ServerProduction(), "local://production");
+    SetSymbolLookup(FindModuleSymbol);
+}
+
+TEST_F(Binding, ChainedErrorsWaitForTheNextMarkedCallOfTheirOwnThread) {
+    Script("RegisterExceptionCallbacks_QENSDK", &KeepSetters);
+    Script(
+        "RegisterExceptionArgumentCallbacks_QENSDK",
+        +[](ArgumentSetter, ArgumentSetter null, ArgumentSetter) { setNullError = null; });
+    Script(
+        "Qen_Application_Suspend", +[] {
+            setApplicationError("first");
+            setNullError("second", "key");
+            setApplicationError("third");
+        });
+    const auto markedCall = [] { Application::StartExternalAnalyticsSession("key"); };
+
+    Application::Suspend();
+    std::thread([&] { EXPECT_NO_THROW(markedCall()); }).join();
+    const NativeError error = ErrorOf(markedCall);
+    EXPECT_STREQ(error.what(), "third");
+    ASSERT_TRUE(error.Inner);
+    EXPECT_STREQ(error.Inner->what(), "second Inner Exception: first");
+    EXPECT_EQ(error.Inner->Subject, "key");
+    EXPECT_FALSE(error.Inner->Inner);
+    EXPECT_NO_THROW(markedCall());
+}
+
+TEST_F(Binding, ASecondOutcomeOrOneAfterDisposalOnlyWarns) {
+    Script(
+        "Qen_NetworkTime_Sync", +[](Handle, CallbackCookie cookie, CallbackCookie) { lastCookie = cookie; });
+    Script(
+        "Qen_NetworkTime_director_connect", +[](Handle, OnSynced success, OnSyncError error) {
+            onSynced = success;
+            onSyncError = error;
+        });
+    const auto time = std::make_shared<NetworkTime>(*NewSession());
+
+    time->Sync(UNEXPECTED, [](int, const std::string& message) { throw std::runtime_error(message); });
+    onSyncError(lastCookie, 7, "thrown by the handler");
+    onSynced(lastCookie, 1);
+    EXPECT_THAT(Logged.Errors(), ElementsAre(testing::HasSubstr("thrown by the handler")));
+
+    EXPECT_STREQ(ErrorOf([&] { time->Sync(UNEXPECTED, nullptr); }).what(), "handler should be a delegate");
+    time->Sync(UNEXPECTED, UNEXPECTED);
+    time->Dispose();
+    onSynced(lastCookie, 1);
+    EXPECT_EQ(Logged.Count("[Qen.NetworkTime] Ignoring callback from previously disposed object instance"), 2);
+
+    EXPECT_EQ(ErrorOf([&] { time->Sync(UNEXPECTED, UNEXPECTED); }).Subject, "NetworkTime");
+    EXPECT_EQ(time.use_count(), 1) << "a refused call holds nothing";
+}
+
+TEST_F(Binding, APersistentHandlerLastsUntilItIsReplaced) {
+    Ads ads(*Registered());
+    std::vector<std::string> failed;
+    ads.SetStateChangedHandler(UNEXPECTED);
+    ads.SetStateChangedHandler(nullptr);
+    ads.SetStateChangedHandler([&](const std::string& placement, Ads::State) { failed.push_back(placement); });
+    EXPECT_FALSE(ads.Show("top"));
+    EXPECT_FALSE(ads.Show("side"));
+    Application::Update();
+    EXPECT_THAT(failed, ElementsAre("top", "side"));
+}
+
+TEST_F(Binding, ContainersRaiseTheLibrarysErrors) {
+    const StringList list(TextList{"a", "b", "\U0001F600"});
+    const StringDict map(TextMap{{"b", "2"}, {"a", "1"}});
+    const std::pair<ErrorKind, std::function<void()>> cases[] = {
+        {ErrorKind::ArgumentOutOfRange, [&] { list.Get(3); }},
+        {ErrorKind::ArgumentOutOfRange, [&] { list.RemoveAt(-1); }},
+        {ErrorKind::ArgumentOutOfRange, [&] { list.GetRange(1, INT32_MAX); }},
+        {ErrorKind::ArgumentOutOfRange, [&] { list.SetRange(1, list); }},
+        {ErrorKind::ArgumentOutOfRange, [&] { StringList{-1}; }},
+        {ErrorKind::ArgumentOutOfRange, [&] { map.Contains("c", "3"); }},
+        {ErrorKind::Argument, [&] { map.Add("a", "again"); }},
+        {ErrorKind::Argument, [&] { list.CopyTo({}); }},
+        {ErrorKind::ArgumentNull, [&] { Variant{Text()}; }},
+    };
+    for (const auto& [kind, action] : cases) {
+        EXPECT_EQ(ErrorOf(action).Kind, kind);
+    }
+    list.InsertRange(1, list);
+    EXPECT_THAT(list.ToList(), ElementsAre("a", "a", "b", "\U0001F600", "b", "\U0001F600"));
+    EXPECT_THAT(map.Keys(), ElementsAre("a", "b"));
+}
+
+TEST_F(Binding, EnumeratorsSayWhyThereIsNoElement) {
+    const auto complaint = [](const auto& enumerator) -> std::string {
+        return ErrorOf([&] { enumerator.Current(); }).what();
+    };
+    const StringDict map(TextMap{{"a", "1"}});
+    auto pairs = map.GetEnumerator();
+    EXPECT_EQ(complaint(pairs), "Enumeration not started.");
+    ASSERT_TRUE(pairs.MoveNext());
+    EXPECT_EQ(pairs.Current().second, "1");
+    EXPECT_FALSE(pairs.MoveNext());
+    EXPECT_EQ(complaint(pairs), "Collection modified.");
+
+    const ConsentSections list = ConsentSections::Repeat({"id", "text", "en", ""}, 1);
+    auto sections = list.GetEnumerator();
+    EXPECT_TRUE(sections.MoveNext());
+    EXPECT_FALSE(sections.MoveNext());
+    EXPECT_EQ(complaint(sections), "Enumeration finished.");
+    list.Clear();
+    EXPECT_STREQ(ErrorOf([&] { sections.Reset(); }).what(), "Collection modified.");
+}
+
+TEST_F(Binding, AnIdleUpdateAllocatesNothing) {
+    Registered();
+    const test::AllocationCounter allocations;
+    Application::Update();
+    EXPECT_EQ(allocations.Count(), 0);
+}
+
+} // namespace
+} // namespace tussel::services

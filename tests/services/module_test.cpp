@@ -1,0 +1,229 @@
+#include "base/access_token.h"
+#include "publisher_fixture.h"
+#include "services/cloud/assets.h"
+#include "services/cloud/storage.h"
+#include "services/legal/eraser.h"
+#include "services/legal/summary.h"
+#include "services/legal/tos_dialog.h"
+#include "services/telemetry/analytics.h"
+#include "services/telemetry/game_logs.h"
+
+namespace tussel::services {
+namespace {
+
+using namespace testing;
+using enum Session::ErrorCode;
+using enum TosDialog::TosState;
+using Publisher = PublisherTest;
+
+TEST_F(Publisher, RestoresTheSamePlayerAfterARestartAndOnlyInTheSameFolder) {
+    EXPECT_EQ(NewSession()->GetCurrentPlayer()->GetPlayerId(), std::nullopt);
+    const auto first = Registered()->GetCurrentPlayer();
+    EXPECT_THAT(first->GetPlayerId().value(), MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_THAT(first->GetCustomerId().value(), MatchesRegex("[0-9]{8}"));
+
+    Restart();
+    const auto session = NewSession();
+    EXPECT_EQ(Restore(*session), std::nullopt);
+    EXPECT_EQ(Restore(*session), ErrorSessionAlreadyInitialized);
+    EXPECT_EQ(session->GetCurrentPlayer()->GetCustomerId(), first->GetCustomerId());
+    const auto claims = VerifyAccessToken(session->GetAccessToken().GetToken().value(), SECRET).value();
+    EXPECT_EQ(claims.PlayerId, first->GetPlayerId());
+    EXPECT_EQ(claims.Expiry, UnixMilliseconds(Time.UtcNow() + std::chrono::hours(24)));
+    EXPECT_FALSE(VerifyAccessToken(session->GetAccessTokenString().value(), "another secret"));
+
+    Restart("two");
+    EXPECT_FALSE(Session::HasRestorableSession());
+    EXPECT_NE(Registered()->GetAccountId(), first->GetPlayerId());
+}
+
+TEST_F(Publisher, SaysWhyASessionDoesNotOpen) {
+    EXPECT_EQ(Restore(*NewSession()), ErrorPlayerNotFound);
+    const Path account = Folder / "one/publisher/accounts" / (Registered()->GetAccountId().value() + ".json");
+    EXPECT_EQ(Restore(*NewSession("")), ErrorInvalidParameters);
+    WriteFile(account, ReadFile(account).substr(0, 60));
+    EXPECT_EQ(Restore(*NewSession()), ErrorPlayerNotFound);
+
+    WriteFile(Folder / "a-file", "");
+    Restart("a-file");
+    std::optional<Session::ErrorCode> failure;
+    NewSession()->RegisterPlayer(UNEXPECTED, [&](Session::ErrorCode code) { failure = code; });
+    Application::Update();
+    EXPECT_EQ(failure, ErrorNotAvailable);
+}
+
+TEST_F(Publisher, AnOutcomeWaitsForAnUpdateThatBeginsAfterItsCall) {
+    const auto session = NewSession();
+    int failures = 0;
+    Session::FailureCallback retry = [&](Session::ErrorCode) {
+        ++failures;
+        session->Restore(UNEXPECTED, retry);
+    };
+    session->Restore(UNEXPECTED, retry);
+    for (const int updates : {0, 1, 2}) {
+        EXPECT_EQ(failures, updates);
+        Application::Update();
+    }
+    session->Dispose();
+    Application::Update();
+    EXPECT_EQ(failures, 3);
+    EXPECT_EQ(ErrorOf([&] { Analytics{*session}; }).Kind, ErrorKind::NullReference);
+}
+
+TEST_F(Publisher, RecognisesTokensAndCredentialsThatItKeepsNowhere) {
+    Application::SetLogger([](const std::string& line) { Log::Info("{}", line); });
+    const auto session = Registered();
+    const auto credentials = VelmarAccountNetworkCredentialsBuilder::Create("a@example.test", "pass phrase");
+    session->GetCurrentPlayer()->AddNetwork(
+        credentials, [] {}, UNEXPECTED);
+    Analytics(*session).Log("Started", {{"Trophies", "3"}});
+    const std::shared_ptr<Session> others[] = {NewSession(), NewSession(), NewSession()};
+    others[0]->Login(
+        credentials, [] {}, UNEXPECTED);
+    others[1]->Restore(
+        session->GetRefreshToken(), [] {}, UNEXPECTED);
+    others[2]->Attach([&] { return session->GetAccessTokenString(); }, UNEXPECTED);
+    std::string kept;
+    std::make_shared<Summary>(*session)->RequestSummary([&](const auto& it) { kept = *it->Details().Get(); },
+                                                        UNEXPECTED);
+    Application::Update();
+    Application::SetLogger(nullptr);
+    for (const auto& other : others) {
+        EXPECT_EQ(other->GetAccountId(), session->GetAccountId());
+        other->Dispose();
+    }
+
+    EXPECT_THAT(kept, HasSubstr(*session->GetAccountId()));
+    for (const Path& file : ListFiles(Folder.Root())) {
+        kept += ReadFile(file);
+    }
+    EXPECT_THAT(kept, HasSubstr("Trophies"));
+    for (const Text& secret :
+         {Text(SECRET), Text("pass phrase"), session->GetAccessTokenString(), session->GetRefreshToken()}) {
+        EXPECT_THAT(kept, Not(HasSubstr(*secret)));
+        EXPECT_EQ(Logged.Count(*secret), 0);
+    }
+}
+
+TEST_F(Publisher, TheTermsStayUpUntilAnsweredAndAcceptanceSurvivesARestart) {
+    std::vector<TosDialog::TosState> states;
+    const auto note = [&](TosDialog::TosState state) { states.push_back(state); };
+    TosDialog dialog(*Registered());
+    dialog.Show(note);
+    dialog.Show(note);
+    for (int frame = 0; frame < 100; ++frame) {
+        Application::Update();
+    }
+    EXPECT_THAT(states, IsEmpty());
+    for (const int button : {1, BACK_KEY, 0}) {
+        Press(button);
+        dialog.Show(note);
+    }
+    dialog.Dispose();
+    EXPECT_THAT(Dialogs, IsEmpty());
+
+    Restart();
+    const auto session = NewSession();
+    Restore(*session);
+    std::make_shared<TosDialog>(*session)->Initialize(note, UNEXPECTED);
+    Application::Update();
+    EXPECT_THAT(states, ElementsAre(TosStateNotAccepted, TosStateNotAccepted, TosStateNotAccepted, TosStateAccepted,
+                                    TosStateAccepted));
+
+    Host.reset();
+    EXPECT_FALSE(TosDialog::IsSupported());
+    bool failed = false;
+    std::make_shared<TosDialog>(*session)->Initialize(UNEXPECTED, [&](auto&&...) { failed = true; });
+    Application::Update();
+    EXPECT_TRUE(failed);
+}
+
+TEST_F(Publisher, AnEraserThatNobodyHoldsReportsOnceAndIsFreed) {
+    auto eraser = std::make_shared<Eraser>(*Registered());
+    std::vector<std::shared_ptr<Eraser::Erasure>> lent;
+    std::optional<Eraser::Erasure> copy;
+    const auto keep = [&](const std::shared_ptr<Eraser::Erasure>& erasure) {
+        lent.push_back(erasure);
+        copy = *erasure;
+    };
+    eraser->RequestErasure(keep, UNEXPECTED);
+    const std::weak_ptr<Eraser> watched = std::exchange(eraser, nullptr);
+    EXPECT_FALSE(watched.expired());
+    Application::Update();
+    Application::Update();
+
+    EXPECT_TRUE(watched.expired());
+    ASSERT_THAT(lent, SizeIs(1));
+    EXPECT_EQ(ErrorOf([&] { lent[0]->State().Get(); }).Subject, "Erasure");
+    EXPECT_EQ(copy->State().Get(), Eraser::Erasure::ErasureState::StateScheduled);
+}
+
+TEST_F(Publisher, AnAccountIsErasedAfterThirtyDaysUnlessItIsKept) {
+    for (const bool keep : {false, true}) {
+        const auto session = Registered();
+        std::make_shared<Eraser>(*session)->RequestErasure([](const auto&) {}, UNEXPECTED);
+        std::make_shared<ErasureDialog>(*session)->Show([] {});
+        Press(keep ? 1 : 0);
+        Time.Advance(std::chrono::days(29));
+        EXPECT_EQ(Restore(*NewSession()), std::nullopt);
+        Time.Advance(std::chrono::days(1));
+        EXPECT_EQ(Restore(*NewSession()), keep ? std::nullopt : std::optional(ErrorPlayerDeleted));
+    }
+}
+
+TEST_F(Publisher, TheConflictHandlerSeesBothValuesAndDecidesWhatIsStored) {
+    const auto session = Registered();
+    Storage one(*session);
+    Storage two(*session);
+    std::vector<std::string> seen;
+    const auto stored = [](const std::string&) {};
+    const auto read = [&](const std::string&, const std::string& value) { seen.push_back(value); };
+    const auto refused = [&](const std::string&, Storage::ErrorCode code) {
+        seen.push_back(code == Storage::ErrorCode::ErrorConflict ? "conflict" : "other");
+    };
+    const auto join = [](auto&&, const std::string& local, const std::string& remote) { return local + '+' + remote; };
+
+    one.Set("key", "1", stored, UNEXPECTED, join);
+    two.Set("key", "2", stored, UNEXPECTED, join);
+    one.Set("key", "3", UNEXPECTED, refused, [](auto&&...) -> Text { throw std::runtime_error("undecided"); });
+    one.Get("key", read, UNEXPECTED);
+    one.Set("key", "4", stored, UNEXPECTED, join);
+    two.Set("key", "5", UNEXPECTED, UNEXPECTED, [&](auto&&...) {
+        two.Dispose();
+        return "6";
+    });
+    one.Get("key", read, UNEXPECTED);
+    Application::Update();
+    EXPECT_THAT(seen, ElementsAre("conflict", "2+1", "4"));
+}
+
+TEST_F(Publisher, NamesNeverLeaveTheirFolders) {
+    const Path root = Folder / "one/publisher";
+    WriteFile(root / "cdn/maps/a", "content");
+    WriteFile(root / "x", "private");
+    const auto session = Registered();
+    const Assets assets(*session);
+    TextList refused;
+    const auto onError = [&](TextList, TextList missing, Assets::ErrorCode code, const std::string&) {
+        EXPECT_EQ(code, Assets::ErrorCode::ErrorAssetNotFound);
+        refused = missing;
+    };
+    int reports = 0;
+    assets.Load({"maps/a", "../x", root / "x"}, UNEXPECTED, onError);
+    assets.Load(
+        {"maps/a"}, [&](TextMap) { ++reports; }, UNEXPECTED, [&](auto&&...) { ++reports; });
+    const GameLogs logs(*session);
+    logs.Post(
+        "Game log", {{"log", "../../x", "text/plain", AsBytes("lines")}}, [](auto id) { EXPECT_EQ(id, 1); },
+        UNEXPECTED);
+    Application::Update();
+
+    EXPECT_THAT(refused, ElementsAre("../x", (root / "x").string()));
+    EXPECT_EQ(reports, 2);
+    EXPECT_EQ(ReadFile(assets.Get("maps/a").value()), "content");
+    EXPECT_EQ(ReadFile(root / "logs/1/1"), "lines");
+    EXPECT_EQ(ReadFile(root / "x"), "private");
+}
+
+} // namespace
+} // namespace tussel::services
