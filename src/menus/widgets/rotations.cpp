@@ -1,5 +1,6 @@
 #include "menus/widgets/rotations.h"
 
+#include "engine/render/particle_system.h"
 #include "engine/scene/frame_time.h"
 #include "engine/ui/images.h"
 
@@ -32,6 +33,29 @@ void RotateOverTime::OnUpdate() {
     }
     for (const auto& child : Owner().Children()) {
         apply(*child);
+    }
+}
+
+float AnimatedRotation::Curve::Evaluate(float time) const {
+    if (Keys.empty()) {
+        return 0;
+    }
+    if (Loop && Keys.back().Time > 0) {
+        time = std::fmod(time, Keys.back().Time);
+    }
+    const auto next = std::ranges::upper_bound(Keys, time, {}, &Key::Time);
+    const Key& from = next == Keys.begin() ? *next : *std::prev(next);
+    const Key& to = next == Keys.end() ? from : *next;
+    return Lerp(from.Degrees, to.Degrees, InverseLerp(from.Time, to.Time, time));
+}
+
+void AnimatedRotation::OnUpdate() {
+    const Vector3 degrees(RotationX.Evaluate(m_time), RotationY.Evaluate(m_time), RotationZ.Evaluate(m_time));
+    Owner().SetLocalRotation(m_baseRotation * FromEuler(degrees));
+    if (!LinkedParticleSystem) {
+        m_time += Time::Delta();
+    } else if (LinkedParticleSystem->IsPlaying()) {
+        m_time += Time::Delta() * LinkedParticleSystem->SimulationSpeed;
     }
 }
 

@@ -4,6 +4,8 @@
 
 namespace tussel {
 
+class ParticleSystem;
+
 /// A spinner that turns in jerks. An image on its object turns about its sprite's pivot.
 class RotateByStep final : public Component {
 public:
@@ -33,6 +35,40 @@ private:
     void OnUpdate() override;
 
     float m_velocity = 1;
+};
+
+/// Turns its object along three curves.
+class AnimatedRotation final : public Component {
+public:
+    /// Degrees over time, straight from key to key. With no keys it is zero.
+    struct Curve {
+        struct Key {
+            float Time = 0;
+            float Degrees = 0;
+        };
+
+        /// In order of time.
+        std::vector<Key> Keys;
+        /// Starts over after the last key, instead of holding it.
+        bool Loop = false;
+
+        float Evaluate(float time) const;
+    };
+
+    Curve RotationX;
+    Curve RotationY;
+    Curve RotationZ;
+    /// Turns from the rotation that the object starts with, instead of from none.
+    bool RotateAroundDefaultAxes = true;
+    /// When set, time runs at this system's speed, and only while it plays.
+    WeakHandle<ParticleSystem> LinkedParticleSystem;
+
+private:
+    void OnStart() override { m_baseRotation = RotateAroundDefaultAxes ? Owner().LocalRotation() : Quaternion(); }
+    void OnUpdate() override;
+
+    Quaternion m_baseRotation;
+    float m_time = 0;
 };
 
 /// Keeps the world rotation that its object started with, however the parents turn.

@@ -1,3 +1,4 @@
+#include "engine/ui/video_player.h"
 #include "menus/widgets/rotations.h"
 #include "menus/widgets/safe_area_inset.h"
 #include "scenes/kit/ui.h"
@@ -67,6 +68,12 @@ Ui<RawImage> UiNode::View() const {
     Ui view = Group("View").With<RawImage>();
     view->BlocksTouches = false;
     return view;
+}
+
+Ui<VideoPlayer> UiNode::Video() const {
+    Ui view = View().Named("Video");
+    view->KeepAspect = true;
+    return view.With<VideoPlayer>();
 }
 
 Ui<Image> UiNode::Rays(float size, Color tint) const {

@@ -206,6 +206,9 @@ TEST(MotionEffects, KeepTheirPace) {
     flash->FlashImage = flash.Image({}).Hidden();
     auto hopper = root.Box(10, 10).With<JumpingAnimation>();
 
+    auto swing = root.Box(10, 10).Turn(5).With<AnimatedRotation>();
+    swing->RotationZ = {.Keys = {{0, 0}, {0.4f, 40}, {0.8f, 0}}, .Loop = true};
+
     flash->FlashNow();
     ui.Run(0.2f);
     EXPECT_NEAR(flash->FlashImage->Tint.A, 0.8f, 0.1f);
@@ -215,6 +218,7 @@ TEST(MotionEffects, KeepTheirPace) {
     ui.Run(0.75f);
     EXPECT_FALSE(flash->FlashImage->Owner().IsActive());
     EXPECT_NEAR(ToEuler(spinner->Owner().LocalRotation()).z, 270, 0.1f);
+    EXPECT_NEAR(ToEuler(swing.Object().LocalRotation()).z, 35, 2);
     EXPECT_EQ(dots->Text, "Searching..");
     EXPECT_EQ(loading->LoadingText->Text, "LOADING..");
 }
