@@ -22,7 +22,8 @@ inline Animator& BuildShowcaseStage(SceneObject& root) {
     camera.Sky = Material::Load("sky");
     BuildActor(root.AddChild("Arena"), {.ModelName = "sample_arena"});
     SceneObject& foe = root.AddChild("Foe");
-    BuildActor(foe, {.ModelName = "mannequin_green", .Animation = "sample", .Position = {1, 0, 0}, .Turn = {0, 215, 0}});
+    BuildActor(foe,
+               {.ModelName = "mannequin_green", .Animation = "sample", .Position = {1, 0, 0}, .Turn = {0, 215, 0}});
     AddEffect(foe.AddChild("Aura"), "sample_aura");
     SceneObject& hero = root.AddChild("Hero");
     BuildActor(hero, {.ModelName = "mannequin",
