@@ -1,9 +1,10 @@
 #pragma once
 
-#include "backend/protocol/values.h"
+#include "base/battle_type.h"
 #include "base/weak_handle.h"
 
 #include <deque>
+#include <string>
 
 namespace tussel {
 

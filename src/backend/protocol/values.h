@@ -3,6 +3,7 @@
 /// The values that the backend's requests and replies are made of. Field names are those on the wire, and a list is
 /// optional wherever an absent one means something else than an empty one.
 
+#include "base/battle_type.h"
 #include "base/fields.h"
 #include "base/time.h"
 
@@ -13,9 +14,6 @@
 #include <vector>
 
 namespace tussel {
-
-enum class BattleType { Zozavuzevud = 1, Zoduvadiz = 2, Zezovedoru = 3, LastValue = 4 };
-TUSSEL_ENUM_NAMES(BattleType, Zozavuzevud, Zoduvadiz, Zezovedoru)
 
 enum class BattleOutcome { Win, Lose, Draw, LastValue };
 TUSSEL_ENUM_NAMES(BattleOutcome, Win, Lose, Draw)

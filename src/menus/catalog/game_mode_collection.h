@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/protocol/values.h"
+#include "base/battle_type.h"
 #include "engine/scene/color.h"
 #include "engine/ui/art/sprite.h"
 

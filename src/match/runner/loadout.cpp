@@ -1,0 +1,36 @@
+#include "match/runner/loadout.h"
+
+#include "app/state/user_settings.h"
+#include "menus/catalog/item_catalog.h"
+
+namespace tussel {
+
+Loadout Loadout::Selected() {
+    return SelectedFor(ItemCatalog::Current().GetCharacter(UserSettings::Get(Setting::SELECTED_CHARACTER)));
+}
+
+Loadout Loadout::SelectedFor(const CharacterVisualData& character) {
+    const ItemCatalog& catalog = ItemCatalog::Current();
+    const std::string& id = character.UniqueId;
+    return {&character, &catalog.GetCharacterWeapon(id, UserSettings::Get(Setting::SelectedWeapon(id))),
+            &catalog.GetCharacterHat(id, UserSettings::Get(Setting::SelectedHat(id)))};
+}
+
+Loadout Loadout::Random() {
+    return RandomFor(ItemCatalog::Current().GetRandomCharacter());
+}
+
+Loadout Loadout::RandomFor(const CharacterVisualData& character) {
+    return {&character, &ItemCatalog::GetRandomWeapon(character), &ItemCatalog::GetRandomHat(character)};
+}
+
+RuntimePlayer Loadout::ToRecord() const {
+    return {.CharacterSpecName = Character->CharacterSpec.Guid,
+            .WeaponSpecName = Weapon->WeaponSpec.Guid,
+            .HatSpecName = Hat->HatSpec.Guid,
+            .CharacterLevel = 1,
+            .WeaponLevel = 1,
+            .HatLevel = 1};
+}
+
+} // namespace tussel

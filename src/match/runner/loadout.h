@@ -1,0 +1,27 @@
+#pragma once
+
+#include "sim/state/config/runtime_player.h"
+
+namespace tussel {
+
+struct CharacterVisualData;
+struct HatData;
+struct WeaponData;
+
+/// A character of the catalog, with one of its weapons and one of its hats.
+struct Loadout {
+    /// What the settings file says was chosen last. An id that the catalog lacks gives its default.
+    static Loadout Selected();
+    static Loadout SelectedFor(const CharacterVisualData& character);
+    static Loadout Random();
+    static Loadout RandomFor(const CharacterVisualData& character);
+
+    /// A record of this loadout at level 1, with this device's developer switches. Who it is for is left to fill in.
+    RuntimePlayer ToRecord() const;
+
+    const CharacterVisualData* Character;
+    const WeaponData* Weapon;
+    const HatData* Hat;
+};
+
+} // namespace tussel
