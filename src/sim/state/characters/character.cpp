@@ -53,6 +53,7 @@ void Scatter(Frame& frame, CarryableItem& item, const Character& carrier) {
 } // namespace
 
 void CharacterSpec::Validate(const JsonReader& reader) const {
+    reader.Require(!Shape.IsEmpty(), "Shape", "a character needs a body");
     reader.Require(!DamageableSpec.IsEmpty(), "DamageableSpec", "a character must be able to take hits");
 }
 

@@ -2,6 +2,9 @@
 #include "sim/state/config/game_data.h"
 #include "sim/state/config/runtime_config.h"
 #include "sim/state/config/runtime_player.h"
+#include "sim/state/config/simulation_config.h"
+
+#include <algorithm>
 
 namespace tussel {
 namespace {
@@ -31,6 +34,13 @@ void GameConstants::Validate(const JsonReader& reader) const {
     // The dodge stops being looked at when its action ends, so a later end would leave the dodger invulnerable.
     reader.Require(DodgeInvulnerabilityTime + TWO_TICKS <= DodgeDuration, "DodgeInvulnerabilityTime",
                    "must be at least two ticks below DodgeDuration");
+}
+
+void SimulationConfig::Validate(const JsonReader& reader) const {
+    for (const std::string layer :
+         {"Default", "Character", "CharacterDead", "Item", "Projectile", "Environment", "OnlyEnvironmentCollision"}) {
+        reader.Require(std::ranges::count(Physics.Layers, layer) > 0, "Physics", "lacks the layer " + layer);
+    }
 }
 
 void GameData::Validate(const JsonReader& reader) const {

@@ -24,6 +24,8 @@ struct SimulationConfig : SimAsset {
     bool AutoLoadSceneFromMap = true;
     SimulationUpdateTime DeltaTimeType{};
     bool UsePredictionArea = false;
+
+    void Validate(const JsonReader& reader) const;
 };
 TUSSEL_FIELDS(SimulationConfig, Physics, NavMeshAgent, AutoLoadSceneFromMap, DeltaTimeType, UsePredictionArea)
 

@@ -43,6 +43,13 @@ const AssetTypes& SimAssetTypes() {
     return TYPES;
 }
 
-SimContent::SimContent(const Path& folder) : m_assets(LoadAssetFolders(SimAssetTypes(), {folder})) {}
+SimContent::SimContent(const Path& folder) : m_assets(LoadAssetFolders(SimAssetTypes(), {folder})) {
+    const CollisionLayers layers = AssetLink<SimulationConfig> {
+        SimulationConfig::DEFAULT_GUID
+    } -> Physics.BuildLayers();
+    for (const SimMap* map : m_assets.All<SimMap>()) {
+        map->CheckLayers(layers);
+    }
+}
 
 } // namespace tussel

@@ -1,0 +1,37 @@
+#include "sim/state/content/sim_content.h"
+#include "support/temp_dir.h"
+
+#include <gmock/gmock.h>
+
+namespace tussel::test {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+TEST(SimContent, ReadsBackExactlyWhatItSaves) {
+    SimContent content;
+    const Json saved = SaveAssets(SimAssetTypes(), content.Assets());
+    const AssetDatabase again = LoadAssets(SimAssetTypes(), Json::Parse(saved.Dump()), "replay");
+    EXPECT_TRUE(SaveAssets(SimAssetTypes(), again) == saved);
+}
+
+TEST(SimContent, ADamagedFileFailsAtLoadNamingFileAndField) {
+    for (const auto& [text, field] : {
+             std::pair{R"({"$type": "CharacterSpec", "Sped": 4})", "Sped"},
+             {R"({"$type": "CharacterSpec", "Speed": 4})", "Shape"},
+             {R"({"$type": "CharacterCollection", "Characters": ["Nobody"]})", "Characters[0]"},
+             {R"({"$type": "GameConstants", "DodgeDuration": 0.3, "DodgeInvulnerabilityTime": 0.25})",
+              "DodgeInvulnerabilityTime"},
+             {R"({"$type": "GameData"})", "CharacterCollectionLink"},
+             {R"({"$type": "SimulationConfig", "Physics": {"Layers": ["Default"]}})", "Physics"},
+         }) {
+        const TempDir folder;
+        WriteFile(folder / "broken.json", text);
+        EXPECT_THAT([&] { SimContent content(folder.Root()); },
+                    testing::ThrowsMessage<JsonError>(AllOf(HasSubstr("broken.json"), HasSubstr(field))));
+    }
+}
+
+} // namespace
+} // namespace tussel::test
