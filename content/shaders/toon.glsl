@@ -45,7 +45,7 @@ void main() {
     vec3 normal = normalize(v_normal);
     float light = dot(normal, TO_LIGHT);
     float lit = max(Above(0.17, light), v_traits.x);
-    vec3 color = v_color.rgb * mix(_Shade.rgb, vec3(0.94 + 0.1 * max(light, v_traits.x)), lit);
+    vec3 color = v_color.rgb * mix(_Shade.rgb, vec3(0.9 + 0.13 * max(light, v_traits.x)), lit);
 
     // Light from behind catches the shaded edge and lifts it off the outline.
     color += _Rim * (v_color.rgb + vec3(0.1, 0.2, 0.5)) * Above(0.86, dot(normal.xy, vec2(0.94, -0.34))) * (1.0 - lit);

@@ -277,8 +277,9 @@ private:
         if (!part.FindMember("On")) {
             return own;
         }
-        part.Require(context.Ground != nullptr, "On", "needs a shape around this part");
-        return OnSurface(*context.Ground, Pair(part, "On")) * own;
+        // A model that is made to be included, such as a face, can still be looked at by itself.
+        static const ShapeSurface head = ReadShape({Json::Parse(R"({"Ball": 0.4})"), JsonDialect::Content}, 1);
+        return OnSurface(context.Ground ? *context.Ground : head, Pair(part, "On")) * own;
     }
 
     /// A part with a "Bone" starts afresh from that bone, wherever it is nested.

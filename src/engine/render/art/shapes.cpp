@@ -137,7 +137,9 @@ ShapeSurface Frustum(const ShapeRequest& request, float bottom, float top, float
 
 ShapeSurface Lathe(const ShapeRequest& request) {
     std::vector<Vector2> points = request.Points(2);
-    if (SignedArea(points) < 0) {
+    std::vector<Vector2> section = points;
+    section.insert(section.end(), {Vector2(0, points.back().y), Vector2(0, points.front().y)});
+    if (SignedArea(section) < 0) {
         std::ranges::reverse(points);
     }
     const float widest = std::ranges::max(points, {}, [](Vector2 point) { return point.x; }).x;
@@ -206,10 +208,10 @@ void AddLid(ShapeSurface& surface, const Contour& contour, float inset, float z,
     const auto first = static_cast<std::uint32_t>(surface.Vertices.size());
     std::vector<Vector2> polygon;
     for (const ContourPoint& point : contour) {
-        const Vector2 position = point.Position - point.Normal * inset;
-        if (polygon.empty() || Length(polygon.back() - position) > THINNEST) {
-            polygon.push_back(position);
-            surface.Vertices.push_back({Vector3(position, z), Vector3(0, 0, facing)});
+        // The inset outline may cross itself at sharp tips, so it is the true one that is cut into triangles.
+        if (polygon.empty() || Length(polygon.back() - point.Position) > THINNEST) {
+            polygon.push_back(point.Position);
+            surface.Vertices.push_back({Vector3(point.Position - point.Normal * inset, z), Vector3(0, 0, facing)});
         }
     }
     for (const std::uint32_t index : Triangulate(polygon)) {
