@@ -31,12 +31,14 @@ struct ConnectSettings {
     /// The game's credentials at the identity service. Whoever has the secret can sign in as any player.
     std::string ClientId;
     std::string ClientSecret;
+    /// Where a player whose game is too old gets a newer one.
+    std::string StorePage = "https://store.tussel.example/tussel";
 
     /// Throws FileError or JsonError, naming the file and the field.
     static ConnectSettings Load(const Path& path);
     /// Readable by its owner only.
     void Save(const Path& path) const;
 };
-TUSSEL_FIELDS(ConnectSettings, Backend, ObjectStoreHost, TrustedCa, ClientId, ClientSecret)
+TUSSEL_FIELDS(ConnectSettings, Backend, ObjectStoreHost, TrustedCa, ClientId, ClientSecret, StorePage)
 
 } // namespace tussel

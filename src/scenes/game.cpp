@@ -1,10 +1,12 @@
 #include "scenes/game.h"
 
 #include "app/state/game_config.h"
+#include "app/state/scene_names.h"
 #include "engine/host/pacing.h"
 #include "engine/scene/world.h"
 #include "net/connect_settings.h"
 #include "net/http/http_client.h"
+#include "scenes/menus/main_menu_scene.h"
 
 namespace tussel {
 namespace {
@@ -23,11 +25,12 @@ void ApplyEngineSettings() {
 void SetUpGame(const ConnectSettings& settings) {
     WorldLocal<ConnectSettings>() = settings;
     ApplyEngineSettings();
+    World::Current().RegisterScene(SceneNames::MAIN_MENU, BuildMainMenuScene);
 }
 
 void StartGame(const ConnectSettings& settings) {
     SetUpGame(settings);
-    World::Current().LoadScene("Login");
+    World::Current().LoadScene(SceneNames::LOGIN);
 }
 
 } // namespace tussel

@@ -1,0 +1,104 @@
+#include "app/pages/main_menu_manager.h"
+
+#include "app/audio/tussel_audio.h"
+#include "app/popups/popup_view.h"
+#include "app/popups/ui_stack_manager.h"
+#include "app/session/orvane_session.h"
+#include "app/state/scene_names.h"
+#include "app/state/user_settings.h"
+#include "base/clock.h"
+#include "engine/scene/world.h"
+#include "menus/widgets/floating_text_manager.h"
+
+namespace tussel {
+namespace {
+
+using MainMenuView = ApplicationState::MainMenuView;
+
+void ReportLoadingTime() {
+    const ApplicationState& state = ApplicationState::Instance();
+    const std::int64_t length = UnixSeconds(World::Current().GetClock().UtcNow()) - state.LoginStartTime;
+    OrvaneSession::SendAnalytics(
+        "Main menu loading time",
+        {{"Length", std::to_string(length)}, {"Is first loading", state.IsFirstLogin ? "True" : "False"}});
+}
+
+template <class T> void PutAway() {
+    for (T* shown : World::Current().Scene().FindAllInChildren<T>()) {
+        shown->Owner().SetLocalPosition({});
+        shown->Owner().SetActive(false);
+    }
+}
+
+} // namespace
+
+void MainMenuManager::OnWake() {
+    ReportLoadingTime();
+    PutAway<PopupView>();
+    PutAway<MainMenuPage>();
+}
+
+void MainMenuManager::OnStart() {
+    TusselAudio::PlayMusic("music/metagame/mus_maintitle");
+    ApplicationState& state = ApplicationState::Instance();
+    OpenView(state.MainMenuViewToLoad);
+    state.MainMenuViewToLoad = MainMenuView::Main;
+}
+
+void MainMenuManager::OpenView(MainMenuView view) {
+    switch (view) {
+    default:
+        if (FirstMenu) {
+            ChangeMenu(*FirstMenu);
+        }
+    }
+}
+
+void MainMenuManager::ChangeMenu(MainMenuPage& page) {
+    if (auto* stack = UIStackManager::Instance()) {
+        stack->Clear();
+    }
+    if (auto* toast = FloatingTextManager::Instance()) {
+        toast->ClearTexts();
+    }
+    if (m_currentMenu) {
+        m_currentMenu->OnExit();
+        m_currentMenu->Owner().SetActive(false);
+    }
+    OrvaneSession::SendAnalytics(
+        "Menu entered", {{"To", page.Owner().Name}, {"From", m_currentMenu ? m_currentMenu->Owner().Name : "None"}});
+    Sidebar->SetActive(page.IsSideBarMenu);
+    m_currentMenu = page;
+    page.Owner().SetActive(true);
+    page.OnEnter();
+}
+
+void MainMenuManager::OpenPopup(PopupView& popup) {
+    popup.Open();
+}
+
+void MainMenuManager::ClosePopup(PopupView& popup) {
+    if (auto* stack = UIStackManager::Instance()) {
+        stack->RemoveFromStack(popup);
+    }
+}
+
+void MainMenuManager::StartItemTraining(const std::string& characterId, const std::string& weaponId,
+                                        const std::string& hatId, MainMenuView mainMenuViewToLoad) {
+    ApplicationState& state = ApplicationState::Instance();
+    state.MainMenuViewToLoad = mainMenuViewToLoad;
+    state.CurrentMatchType = ApplicationState::MatchType::PredefinedLocal;
+    UserSettings::SelectLoadout(characterId, weaponId, hatId);
+    state.SceneToLoad = SceneNames::TRAINING_ROOM;
+    OrvaneSession::SendAnalytics("Item tutorial starting");
+    ChangeScene(SceneNames::LOGIN);
+}
+
+void MainMenuManager::ChangeScene(std::string sceneName) {
+    if (m_currentMenu) {
+        m_currentMenu->OnExit();
+    }
+    World::Current().LoadScene(std::move(sceneName));
+}
+
+} // namespace tussel

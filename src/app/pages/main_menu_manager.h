@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/pages/main_menu_page.h"
+#include "app/state/application_state.h"
+#include "engine/scene/singleton.h"
+
+namespace tussel {
+
+class Canvas;
+class CharacterMenuPage;
+class CharacterSelectionPage;
+class ChestOpenPage;
+class EditNamePage;
+class GameModeInfoPage;
+class GameModeSelectionPage;
+class HowToUseItemPopup;
+class MatchmakingPage;
+class PopupView;
+class TabManager;
+class TierUpgradePage;
+
+/// Switches between the pages of the main menu. Pages are not stacked: going back is a switch like any other.
+/// Instance() is null in every other scene.
+class MainMenuManager final : public Singleton<MainMenuManager> {
+public:
+    WeakHandle<MainMenuPage> FirstMenu;
+    WeakHandle<MatchmakingPage> Matchmaking;
+    WeakHandle<GameModeInfoPage> GameModeInfo;
+    WeakHandle<CharacterMenuPage> CharacterMenu;
+    WeakHandle<GameModeSelectionPage> GameModeSelection;
+    WeakHandle<CharacterSelectionPage> CharacterSelection;
+    WeakHandle<TierUpgradePage> TierUpgrade;
+    WeakHandle<EditNamePage> EditName;
+    WeakHandle<ChestOpenPage> ChestOpen;
+    WeakHandle<HowToUseItemPopup> HowToUseItem;
+    WeakHandle<TabManager> SidebarTabManager;
+    /// Active exactly while the current page is a sidebar page.
+    WeakHandle<SceneObject> Sidebar;
+    WeakHandle<SceneObject> InputBlocker;
+    WeakHandle<Canvas> MenuCanvas;
+
+    /// Null before the first switch.
+    MainMenuPage* CurrentMenu() const { return m_currentMenu.Get(); }
+    Canvas& GetCanvas() const { return *MenuCanvas; }
+
+    /// Closes every popup and the toast. The current page, too, is exited and entered again.
+    void ChangeMenu(MainMenuPage& page);
+
+    void OpenPopup(PopupView& popup);
+    /// Only the popup on top can be closed.
+    void ClosePopup(PopupView& popup);
+    void EnableInputs(bool enable) const { InputBlocker->SetActive(!enable); }
+
+    /// Goes to the training room with that loadout; afterwards the menu opens on the given view.
+    void StartItemTraining(const std::string& characterId, const std::string& weaponId, const std::string& hatId,
+                           ApplicationState::MainMenuView mainMenuViewToLoad);
+    /// Exits the current page first.
+    void ChangeScene(std::string sceneName);
+
+private:
+    void OnAttach() override { BecomeInstance(); }
+    void OnWake() override;
+    void OnStart() override;
+
+    void OpenView(ApplicationState::MainMenuView view);
+
+    WeakHandle<MainMenuPage> m_currentMenu;
+};
+
+} // namespace tussel

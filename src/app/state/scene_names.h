@@ -1,0 +1,12 @@
+#pragma once
+
+/// The scenes that code asks for by name. Every other scene is named by its map.
+namespace tussel::SceneNames {
+
+inline constexpr const char* LOGIN = "Login";
+inline constexpr const char* MAIN_MENU = "MainMenu";
+inline constexpr const char* TUTORIAL = "TutorialGameMode";
+inline constexpr const char* FIRST_PRACTICE_MATCH = "ArenaGameMode";
+inline constexpr const char* TRAINING_ROOM = "TrainingRoomGameMode";
+
+} // namespace tussel::SceneNames

@@ -1,0 +1,40 @@
+#include "scenes/menus/main_menu_scene.h"
+
+#include "app/popups/general_message_popup.h"
+#include "scenes/kit/popups.h"
+#include "scenes/menus/menu_context.h"
+
+namespace tussel {
+namespace {
+
+void BuildMessagePopup(MenuContext& menu) {
+    GeneralMessagePopup& popup = *menu.Popup<GeneralMessagePopup>();
+    popup.IsMainMenuPopup = true;
+    kit::DressMessagePopup(popup);
+}
+
+/// In any order.
+constexpr void (*BUILDERS[])(MenuContext&) = {
+    BuildMessagePopup,
+
+    // The lobby and what it leads to
+
+    // Characters
+
+    // Boxes, the shop and progress
+
+    // Matchmaking
+};
+
+} // namespace
+
+void BuildMainMenuScene(SceneObject& scene) {
+    MenuContext menu(scene);
+    for (const auto build : BUILDERS) {
+        build(menu);
+    }
+    // It puts the pages away as it wakes, so it has to wake after them.
+    menu.Manager.Owner().MoveToLastSibling();
+}
+
+} // namespace tussel
