@@ -3,7 +3,11 @@
 #include "engine/render/gpu.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
+
+#include <vector>
 
 namespace tussel {
 namespace {
@@ -18,6 +22,21 @@ bool DriverHasDisplay() {
     return driver != "offscreen" && driver != "dummy" && driver != "evdev";
 }
 
+/// Graphics drivers hold memory in globals that they never free, and would lose it each time they were unloaded.
+void KeepDriversLoaded() {
+    std::vector<std::string> modules;
+    const auto collect = [](dl_phdr_info* module, std::size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(module->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &modules);
+    for (const std::string& module : modules) {
+        if (void* handle = dlopen(module.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE)) {
+            dlclose(handle);
+        }
+    }
+}
+
 } // namespace
 
 Window::Window(const WindowOptions& options) : m_offscreen(options.Offscreen) {
@@ -25,6 +44,9 @@ Window::Window(const WindowOptions& options) : m_offscreen(options.Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody polls for the quit event that SDL would turn a signal into.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        // Wayland cannot work then, and its library would add a complaint of its own to ours.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail("cannot open a display");
@@ -35,6 +57,7 @@ Window::Window(const WindowOptions& options) : m_offscreen(options.Offscreen) {
         Close();
         throw;
     }
+    KeepDriversLoaded();
     Gpu::Attach();
     BeginFrame();
 }
