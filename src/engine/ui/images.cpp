@@ -128,11 +128,32 @@ void Image::Draw(UiBatch& batch) {
 }
 
 void RawImage::Draw(UiBatch& batch) {
+    constexpr int STEPS_A_CORNER = 4;
     const Rect area = Area().LocalRect();
-    if (Source && HasArea(area)) {
-        batch.UseTexture(Source);
-        const Rect rect = KeepAspect ? FitAspect(area, Vector2(Source->Width(), Source->Height())) : area;
-        batch.AddRect(rect, {{0, 0}, {1, 1}}, Tint, Tint);
+    if (!Source || !HasArea(area)) {
+        return;
+    }
+    const Vector2 shape(Source->Width(), Source->Height());
+    const Rect rect = Fit == TextureFit::Contain ? FitAspect(area, shape) : area;
+    const Rect source = Fit == TextureFit::Cover ? FitAspect({{0, 0}, {1, 1}}, rect.Size / shape) : Rect{{0, 0}, {1, 1}};
+    const float radius = std::min({CornerRadius, rect.Size.x / 2, rect.Size.y / 2});
+    const auto cornerAt = [&](float x, float y) {
+        return UiCorner{rect.Center() + Vector2(x, y), source.Center() + source.Size * Vector2(x, y) / rect.Size, Tint};
+    };
+    const auto addStrip = [&](Vector2 low, Vector2 high) {
+        batch.AddQuad({cornerAt(-low.x, low.y), cornerAt(low.x, low.y), cornerAt(high.x, high.y), cornerAt(-high.x, high.y)});
+    };
+    const auto rim = [&](int step) {
+        const float angle = ToRadians(90) * static_cast<float>(step) / STEPS_A_CORNER;
+        return rect.Size / 2.0f - radius + Vector2(std::cos(angle), std::sin(angle)) * radius;
+    };
+
+    batch.UseTexture(Source);
+    const Vector2 mirrored(1, -1);
+    addStrip(rim(0) * mirrored, rim(0));
+    for (int step = 0; radius > 0 && step < STEPS_A_CORNER; ++step) {
+        addStrip(rim(step), rim(step + 1));
+        addStrip(rim(step) * mirrored, rim(step + 1) * mirrored);
     }
 }
 

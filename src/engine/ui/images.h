@@ -37,12 +37,22 @@ public:
     void Draw(UiBatch& batch) override;
 };
 
+enum class TextureFit {
+    Stretch,
+    /// Keeps its shape, as large as fits.
+    Contain,
+    /// Keeps its shape and fills the rectangle; the rest is cut off.
+    Cover,
+};
+
 /// Shows a texture as it is now: a camera's target, a blurred backdrop or a video clip. Costs a draw call of its own.
 class RawImage final : public Graphic {
 public:
     /// Without one, nothing is drawn.
     std::shared_ptr<Texture> Source;
-    bool KeepAspect = false;
+    TextureFit Fit = TextureFit::Stretch;
+    /// The corners are not smoothed: lay a frame over them.
+    float CornerRadius = 0;
 
     void Draw(UiBatch& batch) override;
 };

@@ -72,7 +72,9 @@ Ui<RawImage> UiNode::View() const {
 
 Ui<VideoPlayer> UiNode::Video() const {
     Ui view = View().Named("Video");
-    view->KeepAspect = true;
+    view->Fit = TextureFit::Cover;
+    view->CornerRadius = 30;
+    view.Image("rounded_line", INK).Fill(-5);
     return view.With<VideoPlayer>();
 }
 

@@ -70,7 +70,7 @@ public:
     Ui<tussel::Image> Icon(Art sprite, float size = 72) const;
     /// Fills its parent with a texture: set its Source.
     Ui<RawImage> View() const;
-    /// Fills its parent with a clip, in the clip's own shape.
+    /// Fills its parent with a clip, in a rounded frame.
     Ui<VideoPlayer> Video() const;
     /// Turning rays and a glow, for behind a prize.
     Ui<tussel::Image> Rays(float size, Color tint = GOLD) const;

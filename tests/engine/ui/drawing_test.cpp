@@ -1,3 +1,4 @@
+#include "engine/animation/model_icon.h"
 #include "engine/host/offscreen_host.h"
 #include "engine/render/texture.h"
 #include "engine/ui/art/layer_text.h"
@@ -109,6 +110,18 @@ TEST_F(UiDrawing, KeepsOutlinedTextSharpAtAnySize) {
         EXPECT_NEAR(static_cast<float>(outline), 0.2f * size, 4);
         EXPECT_GE(outline + std::ranges::count(row, WHITE) + std::ranges::count(row, BLACK), 400 - 6);
     }
+}
+
+TEST_F(UiDrawing, PaintsAModelsIconInTheMiddleOfAPage) {
+    const auto paint = [](int width, int height) { return PaintModelIcon({.ModelName = "mannequin"}, width, height); };
+    AddAt<Image>(Root, {{0, 0}, {400, 200}}).Tint = {1, 0, 0};
+    AddAt<Image>(Root, {{100, 0}, {200, 200}}).Source = Sprite("portrait", {100, 100}, paint);
+    AddAt<Image>(Root, {{300, 0}, {100, 200}});
+
+    const Picture shot = Host.Screenshot();
+    EXPECT_EQ(shot.At(105, 100), RED);
+    EXPECT_GT(shot.At(200, 100).G, 40);
+    EXPECT_EQ(shot.At(350, 100), WHITE);
 }
 
 TEST_F(UiDrawing, DrawsEverythingEvenWhenTheAtlasOverflows) {

@@ -34,6 +34,14 @@ public:
         throw std::invalid_argument(fmt::format("expected a number, not \"{}\"", word));
     }
 
+    Color Paint() {
+        const std::string_view word = Take();
+        if (const auto color = Color::Parse(word)) {
+            return *color;
+        }
+        throw std::invalid_argument(fmt::format("expected a colour, not \"{}\"", word));
+    }
+
     Vector2 Point() {
         const float x = Number();
         return {x, Number()};
@@ -182,15 +190,13 @@ Layer InkAround(Layer layer, float width) {
 } // namespace
 
 void DrawingBuilder::Add(std::string_view line) {
-    Words words(line);
-    if (line.starts_with("use ")) {
-        words.Take();
-        const Drawing& other = m_lookup(words.Take());
-        const Vector2 corner = words.Point();
-        Borrow(other, corner, words.Number());
+    if (constexpr std::string_view USE = "use "; line.starts_with(USE)) {
+        Borrow(line.substr(USE.size()));
         return;
     }
-    const WrittenLayer layer = ReadLayer(words, m_drawing.Size / 2.0f);
+    Words words(line);
+    WrittenLayer layer = ReadLayer(words, m_drawing.Size / 2.0f);
+    layer.Sheet = m_sheet;
     std::vector<Layer>& layers = m_drawing.Layers;
     if (m_outline > 0 && !layer.Bare && layer.Mode == Layer::Blend::Over) {
         layers.insert(layers.begin() + static_cast<std::ptrdiff_t>(m_outlineIndex++), InkAround(layer, m_outline));
@@ -201,8 +207,26 @@ void DrawingBuilder::Add(std::string_view line) {
     layers.push_back(layer);
 }
 
-void DrawingBuilder::Borrow(const Drawing& other, Vector2 corner, float scale) {
+void DrawingBuilder::Borrow(std::string_view arguments) {
+    Words words(arguments);
+    const Drawing& other = m_lookup(words.Take());
+    const Vector2 corner = words.Point();
+    const float scale = words.Number();
+    std::vector<std::pair<Color, Color>> swaps;
+    while (!words.AtEnd()) {
+        const Color from = words.Paint();
+        swaps.emplace_back(from, words.Paint());
+    }
+    const auto swapped = [&](Color color) {
+        const auto swap = std::ranges::find(swaps, color, &std::pair<Color, Color>::first);
+        return swap == swaps.end() ? color : swap->second;
+    };
+    const int firstSheet = m_sheet + 1;
     for (Layer layer : other.Layers) {
+        layer.Sheet += firstSheet;
+        m_sheet = layer.Sheet + 1;
+        layer.Top = swapped(layer.Top);
+        layer.Bottom = swapped(layer.Bottom);
         layer.Offset = corner + layer.Offset * scale;
         layer.Scale *= scale;
         m_drawing.Layers.push_back(std::move(layer));

@@ -20,7 +20,7 @@ namespace tussel::art {
 ///     grow R (also rounds corners)    hollow WIDTH    soft WIDTH    edge WIDTH (an ink line around this layer)
 ///     mirror (the left half)    repeat N (what is at the top)    turn DEGREES    about X Y (else the middle)
 ///     inside (only on earlier paint)    erase    bare (left out of the picture's outline)
-/// The line "use NAME LEFT TOP SCALE" paints another picture.
+/// The line "use NAME LEFT TOP SCALE" paints another picture. Pairs of colours after it swap the first for the second.
 class DrawingBuilder {
 public:
     using Lookup = std::function<const Drawing&(std::string_view name)>;
@@ -34,12 +34,13 @@ public:
     const Drawing& Result() const { return m_drawing; }
 
 private:
-    void Borrow(const Drawing& other, Vector2 corner, float scale);
+    void Borrow(std::string_view arguments);
 
     Drawing m_drawing;
     float m_outline;
     /// Outlines go beneath the layers from this index on, and over borrowed pictures before it.
     std::size_t m_outlineIndex = 0;
+    int m_sheet = 0;
     Lookup m_lookup;
 };
 

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include <list>
 #include <map>
 
 namespace tussel {
@@ -33,14 +34,31 @@ public:
 
 private:
     SpriteLibrary() {
-        for (const Path& path : ListFiles(ContentDirectory() / "sprites", ".json")) {
-            const Json json = ParseJsonFile(path);
-            const JsonReader file(json, JsonDialect::Content, path.native());
+        const std::vector<Path> paths = ListFiles(ContentDirectory() / "sprites", ".json");
+        std::list<Json> documents;
+        std::list<JsonReader> files;
+        for (const Path& path : paths) {
+            const JsonReader& file =
+                files.emplace_back(documents.emplace_back(ParseJsonFile(path)), JsonDialect::Content, path.native());
             for (const JsonMember& member : file.Object()) {
-                file.Require(!m_sprites.contains(member.Name), member.Name, "another sprite has this name");
-                Load(member.Name, file.Member(member));
+                const bool isNew = m_unread.emplace(member.Name, file.Member(member)).second;
+                file.Require(isNew, member.Name, "another sprite has this name");
             }
         }
+        while (!m_unread.empty()) {
+            DrawingOf(std::string(m_unread.begin()->first));
+        }
+    }
+
+    const art::Drawing& DrawingOf(const std::string& name) {
+        if (const auto unread = m_unread.extract(name)) {
+            Load(name, unread.mapped());
+        }
+        const auto found = m_drawings.find(name);
+        if (found == m_drawings.end()) {
+            throw std::invalid_argument(fmt::format("the sprite \"{}\" is unknown, or uses itself", name));
+        }
+        return found->second;
     }
 
     void Load(const std::string& name, const JsonReader& entry) {
@@ -62,14 +80,8 @@ private:
             {border[0], border[1], border[2], border[3]}, ReadNumbers(entry, "Pivot", 2, Vector4(0.5f)));
     }
 
-    art::Drawing ReadDrawing(const JsonReader& lines, Vector2 size, float outline) const {
-        art::DrawingBuilder builder(size, outline, [this](std::string_view name) -> const art::Drawing& {
-            const auto found = m_drawings.find(name);
-            if (found == m_drawings.end()) {
-                throw std::invalid_argument(fmt::format("no sprite \"{}\" comes before this one", name));
-            }
-            return found->second;
-        });
+    art::Drawing ReadDrawing(const JsonReader& lines, Vector2 size, float outline) {
+        art::DrawingBuilder builder(size, outline, [this](std::string_view name) -> const art::Drawing& { return DrawingOf(std::string(name)); });
         for (std::size_t i = 0; i < lines.Array().size(); ++i) {
             try {
                 builder.Add(lines.Element(i).String());
@@ -80,6 +92,8 @@ private:
         return builder.Result();
     }
 
+    /// Only while loading: sprites may use one another in any order.
+    std::map<std::string, JsonReader> m_unread;
     std::map<std::string, art::Drawing, std::less<>> m_drawings;
     std::map<std::string, Sprite, std::less<>> m_sprites;
 };

@@ -123,9 +123,13 @@ class Painter {
 public:
     Painter(Vector2 pictureSize, int width, int height)
         : m_width(width), m_height(height), m_pixelSize(pictureSize / Vector2(width, height)),
-          m_pixels(static_cast<std::size_t>(width * height), Vector4(0)) {}
+          m_pixels(static_cast<std::size_t>(width * height), Vector4(0)), m_finished(m_pixels) {}
 
     void Paint(const Layer& layer) {
+        if (layer.Sheet != m_sheet) {
+ FinishSheet();
+ m_sheet = layer.Sheet;
+ }
         const Vector2 span = VerticalSpan(layer);
         for (int top = 0; top < m_height; top += BLOCK) {
             for (int left = 0; left < m_width; left += BLOCK) {
@@ -134,11 +138,12 @@ public:
         }
     }
 
-    Picture Finish() const {
+    Picture Finish() {
+ FinishSheet();
         Picture image(m_width, m_height);
         for (int y = 0; y < m_height; ++y) {
             for (int x = 0; x < m_width; ++x) {
-                const glm::vec<4, std::uint8_t> bytes(m_pixels[static_cast<std::size_t>(y * m_width + x)] * 255.0f +
+                const glm::vec<4, std::uint8_t> bytes(m_finished[static_cast<std::size_t>(y * m_width + x)] * 255.0f +
                                                       0.5f);
                 image.At(x, m_height - 1 - y) = {bytes.r, bytes.g, bytes.b, bytes.a};
             }
@@ -147,6 +152,13 @@ public:
     }
 
 private:
+    void FinishSheet() {
+        for (std::size_t i = 0; i < m_pixels.size(); ++i) {
+            Blend(m_finished[i], m_pixels[i], Layer::Blend::Over);
+            m_pixels[i] = Vector4(0);
+        }
+    }
+
     void PaintBlock(const Layer& layer, Vector2 span, int left, int top) {
         const float pixel = std::max(m_pixelSize.x, m_pixelSize.y);
         const float fade = std::max(layer.Soft * layer.Scale, pixel);
@@ -177,7 +189,9 @@ private:
     int m_width;
     int m_height;
     Vector2 m_pixelSize;
+    int m_sheet = 0;
     std::vector<Vector4> m_pixels;
+    std::vector<Vector4> m_finished;
 };
 
 } // namespace

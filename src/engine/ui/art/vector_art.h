@@ -56,6 +56,8 @@ struct Layer {
     /// Where a layer borrowed from another picture lies in this one.
     Vector2 Offset{};
     float Scale = 1;
+    /// Layers blend within their sheet, and finished sheets are laid over one another.
+    int Sheet = 0;
 
     Blend Mode = Blend::Over;
     /// A gradient from the top of the figures to their bottom.
