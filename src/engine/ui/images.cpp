@@ -135,13 +135,15 @@ void RawImage::Draw(UiBatch& batch) {
     }
     const Vector2 shape(Source->Width(), Source->Height());
     const Rect rect = Fit == TextureFit::Contain ? FitAspect(area, shape) : area;
-    const Rect source = Fit == TextureFit::Cover ? FitAspect({{0, 0}, {1, 1}}, rect.Size / shape) : Rect{{0, 0}, {1, 1}};
+    const Rect source =
+        Fit == TextureFit::Cover ? FitAspect({{0, 0}, {1, 1}}, rect.Size / shape) : Rect{{0, 0}, {1, 1}};
     const float radius = std::min({CornerRadius, rect.Size.x / 2, rect.Size.y / 2});
     const auto cornerAt = [&](float x, float y) {
         return UiCorner{rect.Center() + Vector2(x, y), source.Center() + source.Size * Vector2(x, y) / rect.Size, Tint};
     };
     const auto addStrip = [&](Vector2 low, Vector2 high) {
-        batch.AddQuad({cornerAt(-low.x, low.y), cornerAt(low.x, low.y), cornerAt(high.x, high.y), cornerAt(-high.x, high.y)});
+        batch.AddQuad(
+            {cornerAt(-low.x, low.y), cornerAt(low.x, low.y), cornerAt(high.x, high.y), cornerAt(-high.x, high.y)});
     };
     const auto rim = [&](int step) {
         const float angle = ToRadians(90) * static_cast<float>(step) / STEPS_A_CORNER;

@@ -81,7 +81,9 @@ private:
     }
 
     art::Drawing ReadDrawing(const JsonReader& lines, Vector2 size, float outline) {
-        art::DrawingBuilder builder(size, outline, [this](std::string_view name) -> const art::Drawing& { return DrawingOf(std::string(name)); });
+        art::DrawingBuilder builder(size, outline, [this](std::string_view name) -> const art::Drawing& {
+            return DrawingOf(std::string(name));
+        });
         for (std::size_t i = 0; i < lines.Array().size(); ++i) {
             try {
                 builder.Add(lines.Element(i).String());

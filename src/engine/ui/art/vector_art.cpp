@@ -127,9 +127,9 @@ public:
 
     void Paint(const Layer& layer) {
         if (layer.Sheet != m_sheet) {
- FinishSheet();
- m_sheet = layer.Sheet;
- }
+            FinishSheet();
+            m_sheet = layer.Sheet;
+        }
         const Vector2 span = VerticalSpan(layer);
         for (int top = 0; top < m_height; top += BLOCK) {
             for (int left = 0; left < m_width; left += BLOCK) {
@@ -139,7 +139,7 @@ public:
     }
 
     Picture Finish() {
- FinishSheet();
+        FinishSheet();
         Picture image(m_width, m_height);
         for (int y = 0; y < m_height; ++y) {
             for (int x = 0; x < m_width; ++x) {
