@@ -38,6 +38,7 @@ const AssetTypes& SimAssetTypes() {
     static const AssetTypes TYPES = [] {
         AssetTypes types;
         AddCoreSpecTypes(types);
+        AddModeSpecTypes(types);
         return types;
     }();
     return TYPES;

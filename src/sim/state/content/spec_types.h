@@ -10,5 +10,6 @@
 namespace tussel {
 
 // One declaration for each family, called by SimAssetTypes.
+void AddModeSpecTypes(AssetTypes& types);
 
 } // namespace tussel

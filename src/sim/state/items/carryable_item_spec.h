@@ -4,6 +4,8 @@
 
 namespace tussel {
 
+struct CarryableItem;
+
 /// A gem or the ball: something to pick up, carry and throw.
 struct CarryableItemSpec : SimAsset {
     /// What it does to a character that it is thrown at.
@@ -25,6 +27,11 @@ struct CarryableItemSpec : SimAsset {
     Fixed NoPickupsCooldown;
     HitImpact Impact;
     AssetLink<tussel::DamageableSpec> DamageableSpec;
+
+    /// A loose item of this kind at the origin, still without a height. Null when every slot is taken.
+    CarryableItem* CreateItem(Frame& frame) const;
+
+    void Validate(const JsonReader& reader) const;
 };
 TUSSEL_FIELDS(CarryableItemSpec::HitImpact, HasHitImpact, ImpulsePower, HitDamage)
 TUSSEL_FIELDS(CarryableItemSpec, Shape, Mass, View, ScoreValue, MovementSpeedMultiplier, ThrowingVelocity,

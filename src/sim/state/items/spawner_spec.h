@@ -18,6 +18,11 @@ struct SpawnerSpec : SimAsset {
     /// Where each gem sits on the rock, as (x, height, y), and how it is turned, in degrees.
     std::vector<FixedVector3> ItemSpawnPositions;
     std::vector<FixedVector3> ItemSpawnRotations;
+
+    /// A rock numbers its gems from 1, in the order grown.
+    bool IsSpecial(int gemNumber) const { return gemNumber % SpecialItemInterval == 0; }
+
+    void Validate(const JsonReader& reader) const;
 };
 TUSSEL_FIELDS(SpawnerSpec, Shape, SpecialItemInterval, MaxItemCount, InitialItemCount, ItemSpawnDelay, DamageableSpec,
               RegularItem, SpecialItem, ItemSpawnPositions, ItemSpawnRotations)

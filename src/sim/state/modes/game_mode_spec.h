@@ -67,6 +67,14 @@ struct GameModeSpec : SimAsset {
     void UpdateModeIntro(Frame& frame, EntityHandle modeEntity) const;
     /// Puts every player's character back as it started.
     void ResetPlayers(Frame& frame) const;
+    /// Takes an item that has reached the death barrier from its carrier, and calls CarryableItemHitDeathBarrier:
+    /// once, however it got there, and not after the match has ended.
+    void ReportFallenItem(Frame& frame, CarryableItem& item) const;
+
+    void Validate(const JsonReader& reader) const;
+
+private:
+    void UpdateTimer(Frame& frame, EntityHandle modeEntity) const;
 };
 TUSSEL_FIELDS(GameModeSpec::SpawnData, Team, Position)
 TUSSEL_FIELDS(GameModeSpec::WaypointData, Position, Type, Team, LinkedWaypoints)

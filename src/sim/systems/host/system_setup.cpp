@@ -6,6 +6,8 @@
 #include "sim/systems/characters/movement_system.h"
 #include "sim/systems/combat/combat_systems.h"
 #include "sim/systems/flow/game_system.h"
+#include "sim/systems/items/item_systems.h"
+#include "sim/systems/items/trigger_button_systems.h"
 #include "sim/systems/modes/game_mode_system.h"
 #include "sim/systems/physics/core_systems.h"
 #include "sim/systems/physics/z_axis_system.h"
@@ -19,10 +21,10 @@ SystemList SystemSetup::CreateSystems(SimGame& /*game*/) {
     systems.push_back(std::make_unique<SimCoreNavMeshAgentSystem>());
     systems.push_back(std::make_unique<BotSystem>());
     systems.push_back(std::make_unique<GameSystem>());
-    systems.push_back(std::make_unique<IdleSystem>()); // CreateLevelObjectsSystem
+    systems.push_back(std::make_unique<CreateLevelObjectsSystem>());
     systems.push_back(std::make_unique<ZAxisSystem>());
-    systems.push_back(std::make_unique<IdleSystem>()); // CarryableItemSystem
-    systems.push_back(std::make_unique<IdleSystem>()); // TriggerItemsSystem
+    systems.push_back(std::make_unique<CarryableItemSystem>());
+    systems.push_back(std::make_unique<TriggerItemsSystem>());
     systems.push_back(std::make_unique<CharacterSystem>());
     systems.push_back(std::make_unique<BasicAttackSystem>());
     systems.push_back(std::make_unique<SpecialAttackSystem>());
@@ -30,8 +32,8 @@ SystemList SystemSetup::CreateSystems(SimGame& /*game*/) {
     systems.push_back(std::make_unique<MovementSystem>());
     systems.push_back(std::make_unique<CharacterStatusSystem>());
     systems.push_back(std::make_unique<GameModeSystem>());
-    systems.push_back(std::make_unique<IdleSystem>()); // TriggerButtonSystem
-    systems.push_back(std::make_unique<IdleSystem>()); // CameraZoomTriggerButtonSystem
+    systems.push_back(std::make_unique<TriggerButtonSystem>());
+    systems.push_back(std::make_unique<CameraZoomTriggerButtonSystem>());
     systems.push_back(std::make_unique<HitStopSystem>());
     systems.push_back(std::make_unique<SimCoreAnimatorSystem>());
     return systems;
