@@ -23,6 +23,7 @@ pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 find_package(SQLiteCpp REQUIRED)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 
 find_package(benchmark REQUIRED)
 find_package(GTest REQUIRED)

@@ -36,7 +36,7 @@ TusselApiClient::AvailabilityCallback Replacing(GachaTimer& timer) {
 /// Remembers what the cache holds under some keys, and puts that back if a request fails.
 class DataRollback {
 public:
-    explicit DataRollback(PlayerData& cache) : m_cache(&cache) {}
+    explicit DataRollback(KeyValueData& cache) : m_cache(&cache) {}
 
     void Remember(const std::string& key) {
         const auto held = m_cache->find(key);
@@ -63,7 +63,7 @@ private:
         }
     }
 
-    PlayerData* m_cache;
+    KeyValueData* m_cache;
     std::map<std::string, std::optional<std::string>> m_before;
 };
 
@@ -219,7 +219,7 @@ void MetaGameClient::SendRefreshDataRequest(std::vector<std::string> keys, Recei
     });
 }
 
-void MetaGameClient::SendSetDataRequest(const PlayerData& pairs, Receiver receiver, SuccessCallback callback) {
+void MetaGameClient::SendSetDataRequest(const KeyValueData& pairs, Receiver receiver, SuccessCallback callback) {
     DataRollback rollback(m_playerKeyValueData);
     for (const auto& [key, value] : pairs) {
         rollback.Remember(key);

@@ -86,11 +86,11 @@ public:
     void SendSetAvatarRequest(int newAvatar, Receiver receiver, SuccessCallback callback);
     void SendLeaderboardRequest(Receiver receiver, TusselApiClient::LeaderboardCallback callback);
     /// A cache. Setting and deleting show in it at once, and are undone if the backend refuses.
-    const PlayerData& PlayerKeyValueData() const { return m_playerKeyValueData; }
+    const KeyValueData& PlayerKeyValueData() const { return m_playerKeyValueData; }
     /// Both replace the whole cache with what the backend returns.
     void SendRefreshDataRequest(Receiver receiver, SuccessCallback callback);
     void SendRefreshDataRequest(std::vector<std::string> keys, Receiver receiver, SuccessCallback callback);
-    void SendSetDataRequest(const PlayerData& pairs, Receiver receiver, SuccessCallback callback);
+    void SendSetDataRequest(const KeyValueData& pairs, Receiver receiver, SuccessCallback callback);
     void SendDeleteDataRequest(const std::vector<std::string>& keys, Receiver receiver, SuccessCallback callback);
 
     // The store
@@ -152,7 +152,7 @@ private:
     GachaTimer m_dailyGachaTimer;
     GachaTimer m_videoGachaTimer;
     std::map<tussel::BattleType, KeyCapTimer> m_gameModeKeyCapTimers;
-    PlayerData m_playerKeyValueData;
+    KeyValueData m_playerKeyValueData;
     ItemList m_battleRewards;
     bool m_havePendingBattleRewards = false;
 };

@@ -220,13 +220,13 @@ void TusselApiClient::AsyncSetAvatar(int newAvatar, SuccessCallback callback) {
                 OnReply<SetNameResponse>({accept, answer}));
 }
 
-void TusselApiClient::AsyncGetData(std::vector<std::string> keys, ValueCallback<PlayerData> callback) {
+void TusselApiClient::AsyncGetData(std::vector<std::string> keys, ValueCallback<KeyValueData> callback) {
     const auto answer = [callback](const auto& reply, int) { CallIfSet(callback, reply ? reply->data : std::nullopt); };
     SendRequest(GetDataEndpoint, GetDataRequest{m_credentials, std::move(keys)},
                 OnReply<GetDataResponse>({.Answer = answer}));
 }
 
-void TusselApiClient::AsyncSetData(PlayerData data, SuccessCallback callback) {
+void TusselApiClient::AsyncSetData(KeyValueData data, SuccessCallback callback) {
     const auto accept = [sent = std::ssize(data)](const SetDataResponse& reply) {
         if (reply.updatedCount != sent) {
             NetClient::Log::Error(fmt::format("SetData request returned invalid update count (expected {}, got {}).",

@@ -79,8 +79,8 @@ public:
     void AsyncSetName(std::string newName, SetNameCallback callback);
     void AsyncSetAvatar(int newAvatar, SuccessCallback callback);
     /// No keys means all.
-    void AsyncGetData(std::vector<std::string> keys, ValueCallback<PlayerData> callback);
-    void AsyncSetData(PlayerData data, SuccessCallback callback);
+    void AsyncGetData(std::vector<std::string> keys, ValueCallback<KeyValueData> callback);
+    void AsyncSetData(KeyValueData data, SuccessCallback callback);
     /// Throws std::invalid_argument without keys.
     void AsyncDeleteData(std::vector<std::string> keys, SuccessCallback callback);
     void AsyncGetLeaderboard(LeaderboardCallback callback);

@@ -9,7 +9,7 @@
 
 namespace tussel {
 
-using PlayerData = std::map<std::string, std::string>;
+using KeyValueData = std::map<std::string, std::string>;
 
 inline constexpr std::int32_t NO_BATTLE = -1;
 
@@ -92,12 +92,12 @@ struct GetDataRequest : RequestBase {
 TUSSEL_DERIVED_FIELDS(GetDataRequest, RequestBase, keys)
 
 struct GetDataResponse : ResponseBase {
-    std::optional<PlayerData> data;
+    std::optional<KeyValueData> data;
 };
 TUSSEL_DERIVED_FIELDS(GetDataResponse, ResponseBase, data)
 
 struct SetDataRequest : RequestBase {
-    PlayerData data;
+    KeyValueData data;
 };
 TUSSEL_DERIVED_FIELDS(SetDataRequest, RequestBase, data)
 

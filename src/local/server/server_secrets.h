@@ -1,0 +1,19 @@
+#pragma once
+
+#include "base/files.h"
+#include "local/server/web/certificates.h"
+
+namespace tussel {
+
+/// What a server makes up at its first start and keeps for good, in a file that only its owner can read.
+struct ServerSecrets {
+    CertifiedKey Authority;
+    std::string ClientId;
+    std::string ClientSecret;
+
+    /// Whatever the file lacks is made and added to it.
+    static ServerSecrets LoadOrCreate(const Path& file);
+};
+TUSSEL_FIELDS(ServerSecrets, Authority, ClientId, ClientSecret)
+
+} // namespace tussel
