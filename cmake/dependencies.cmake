@@ -11,6 +11,7 @@ find_package(OpenSSL REQUIRED)
 find_package(spdlog REQUIRED)
 
 find_package(CURL REQUIRED)
+pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
 
 find_package(Freetype REQUIRED)
 find_file(DISPLAY_FONT LeagueSpartan-Black.otf PATH_SUFFIXES share/fonts/opentype/league-spartan REQUIRED)

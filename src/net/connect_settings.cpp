@@ -16,6 +16,7 @@ ConnectSettings ConnectSettings::Load(const Path& path) {
     const JsonReader backend = file.Member("Backend");
     backend.Require(!settings.Backend.Host.empty(), "Host", "is missing");
     backend.Require(settings.Backend.Port <= HIGHEST_PORT, "Port", "is out of range");
+    file.Require(settings.Relay.Port >= 0 && settings.Relay.Port <= HIGHEST_PORT, "Relay", "has a port out of range");
     return settings;
 }
 

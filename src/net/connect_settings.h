@@ -20,10 +20,27 @@ struct BackendAddress {
 };
 TUSSEL_FIELDS(BackendAddress, Transport, Host, PrivateHost, Port)
 
+/// One GUID for each server environment. The relay keeps the clients of different ids apart.
+struct RelayAppIds {
+    std::string Development;
+    std::string Staging;
+    std::string Production;
+};
+TUSSEL_FIELDS(RelayAppIds, Development, Staging, Production)
+
+struct RelaySettings {
+    std::string Host;
+    /// UDP.
+    int Port = 0;
+    RelayAppIds AppIds;
+};
+TUSSEL_FIELDS(RelaySettings, Host, Port, AppIds)
+
 /// The file that `--connect` names: where the outside services are, whom to trust, and the game's credentials.
 /// The running game keeps its copy in `WorldLocal<ConnectSettings>()`.
 struct ConnectSettings {
     BackendAddress Backend;
+    RelaySettings Relay;
     /// Serves the content bundle over HTTPS: "host:port".
     std::string ObjectStoreHost;
     /// PEM text; empty to trust the authorities of the system.
@@ -39,6 +56,6 @@ struct ConnectSettings {
     /// Readable by its owner only.
     void Save(const Path& path) const;
 };
-TUSSEL_FIELDS(ConnectSettings, Backend, ObjectStoreHost, TrustedCa, ClientId, ClientSecret, StorePage)
+TUSSEL_FIELDS(ConnectSettings, Backend, Relay, ObjectStoreHost, TrustedCa, ClientId, ClientSecret, StorePage)
 
 } // namespace tussel

@@ -4,6 +4,7 @@
 #include "app/state/scene_names.h"
 #include "engine/host/pacing.h"
 #include "engine/scene/world.h"
+#include "match/relay/relay_connection_helper.h"
 #include "net/connect_settings.h"
 #include "net/http/http_client.h"
 #include "scenes/menus/main_menu_scene.h"
@@ -17,6 +18,8 @@ void ApplyEngineSettings() {
     Pacing& pacing = Pacing::Current();
     pacing.TargetFrameRate = TARGET_FRAME_RATE;
     pacing.NeedsRealTime.emplace_back([] { return HttpClient::TransfersUnderWay() > 0; });
+    pacing.NeedsRealTime.emplace_back(
+        [] { return RelayNetwork::Client().IsConnected() || RelayNetwork::Client().IsConnecting(); });
     GameConfig::LoadGameConfig();
 }
 
@@ -25,6 +28,7 @@ void ApplyEngineSettings() {
 void SetUpGame(const ConnectSettings& settings) {
     WorldLocal<ConnectSettings>() = settings;
     ApplyEngineSettings();
+    World::Current().Kept().Instantiate([](SceneObject& root) { root.Add<RelayConnectionHelper>(); }, "Relay");
     World::Current().RegisterScene(SceneNames::MAIN_MENU, BuildMainMenuScene);
 }
 

@@ -77,7 +77,8 @@ private:
     void Handle(RelayWire::Lockstep lockstep);
 
     void RequestJoin(RelayWire::Join join);
-    void SendInRoom(const RelayWire::Request& request, Delivery delivery = Delivery::Reliable);
+    void FailJoin(RelayJoinError error);
+    void SendInRoom(RelayWire::Request request, Delivery delivery = Delivery::Reliable);
     void ForgetRoom();
     void EndFailedConnection();
     void DeliverNotifications();

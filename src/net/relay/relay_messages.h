@@ -89,8 +89,8 @@ struct RoomChanged {
 using Reply = std::variant<Welcome, Heartbeat, Joined, JoinFailed, RoomChanged, RelayEvent, Lockstep>;
 
 // All four throw BitStreamError for a message that is out of its limits, and the last two for a short or long one.
-Bytes EncodeRequest(const Request& request);
-Bytes EncodeReply(const Reply& reply);
+Bytes EncodeRequest(Request request);
+Bytes EncodeReply(Reply reply);
 Request DecodeRequest(ByteView packet);
 Reply DecodeReply(ByteView packet);
 

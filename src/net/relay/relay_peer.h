@@ -37,7 +37,7 @@ private:
     /// Messages sent before the other end has answered wait for that.
     void Open(const std::string& host, int port);
     void Close();
-    void Send(const RelayWire::Request& request, Delivery delivery);
+    void Send(RelayWire::Request request, Delivery delivery);
     /// Takes in what has arrived, and sends what is due.
     void Update();
     /// The next message that makes sense.

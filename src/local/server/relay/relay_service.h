@@ -1,0 +1,93 @@
+#pragma once
+
+#include "base/clock.h"
+#include "local/server/relay/hosted_room.h"
+#include "net/connect_settings.h"
+
+#include <unordered_map>
+
+namespace tussel {
+
+/// What the relay is doing for one application id.
+struct RelayUsage {
+    /// Connected now, in a room or not.
+    int ConcurrentUsers = 0;
+    int Rooms = 0;
+    /// Of all the messages to and from those users since the relay started. Counted for its own three ids.
+    std::int64_t TrafficBytes = 0;
+};
+
+/// The stand-in relay: it puts clients into rooms and orders the inputs of their matches, and simulates nothing.
+/// Whatever a client sends that is malformed, out of turn or too much is dropped. Not thread-safe.
+class RelayService final : private IRoomHost {
+public:
+    static constexpr int MAX_CONNECTIONS = 2048;
+    /// A client has no use for more than one room at a time, and each outlives its players.
+    static constexpr int MAX_ROOMS_MADE_PER_CONNECTION = 32;
+    static constexpr std::size_t MAX_ROOMS = 4096;
+
+    /// The ids of the three environments. Clients of any other id are served as well, apart from these.
+    static const RelayAppIds& AppIds();
+
+    RelayService(std::unique_ptr<IPacketHost> packets, const Clock& clock);
+
+    /// Call it several times a tick.
+    void Update();
+
+    int Port() const { return m_packets->Port(); }
+    bool IsIdle() const { return m_clients.empty(); }
+    RelayUsage Usage(std::string_view appId) const;
+
+private:
+    struct RoomKey {
+        std::string AppId;
+        std::string Version;
+        std::string Name;
+
+        auto operator<=>(const RoomKey&) const = default;
+    };
+
+    struct Client {
+        ConnectionId Connection = 0;
+        /// Empty until it has said hello.
+        std::optional<RelayWire::Hello> Identity;
+        /// A room does not expire while it has a player.
+        HostedRoom* Room = nullptr;
+        int Actor = 0;
+        int RoomsMade = 0;
+        Seconds LastHeardAt{};
+        /// How many messages it may send before it has to slow down.
+        double Allowance = 0;
+        std::int64_t* TrafficMeter = nullptr;
+        bool HasBeenReported = false;
+
+        void CountTraffic(ByteView packet) const;
+    };
+
+    void TakeIn(const PacketEvent& event);
+    void Receive(Client& client, ByteView packet);
+    bool SpendAllowance(Client& client) const;
+    void DropSilentClients();
+    void UpdateRooms(Seconds elapsed);
+
+    void Handle(Client& client, const RelayWire::Hello& hello);
+    void Handle(Client& client, const RelayWire::Heartbeat& heartbeat);
+    void Handle(Client& client, const RelayWire::Join& join);
+    void Handle(Client& client, const RelayWire::Leave& leave);
+    /// Every other request is for the client's room.
+    template <class Request> void Handle(Client& client, const Request& request);
+    RelayJoinError TryJoin(Client& client, const RelayWire::Join& join);
+    void Remove(ConnectionId connection);
+
+    void Send(ConnectionId connection, ByteView packet, Delivery delivery) override;
+    void Reject(ConnectionId connection, std::string_view problem) override;
+
+    std::unique_ptr<IPacketHost> m_packets;
+    const Clock& m_clock;
+    Seconds m_now;
+    std::unordered_map<ConnectionId, Client> m_clients;
+    std::map<RoomKey, HostedRoom> m_rooms;
+    std::map<std::string, std::int64_t, std::less<>> m_trafficByAppId;
+};
+
+} // namespace tussel

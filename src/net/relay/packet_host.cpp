@@ -1,0 +1,156 @@
+#include "net/relay/packet_host.h"
+
+#include <enet/enet.h>
+#include <fmt/core.h>
+
+#include <unordered_map>
+#include <utility>
+
+namespace tussel {
+namespace {
+
+constexpr enet_uint8 RELIABLE_CHANNEL = 0;
+constexpr enet_uint8 UNRELIABLE_CHANNEL = 1;
+constexpr std::size_t CHANNEL_COUNT = 2;
+constexpr int IP_AND_UDP_HEADER_BYTES = 28;
+/// What one peer can make us hold in packets that are incomplete or out of order.
+constexpr std::size_t MAX_WAITING_BYTES = 1 << 20;
+/// ENet's own limit only catches a peer that keeps talking and never acknowledges.
+constexpr enet_uint32 UNACKNOWLEDGED_LIMIT_MILLISECONDS = 30'000;
+constexpr enet_uint32 PING_INTERVAL_MILLISECONDS = 2000;
+
+ENetAddress Resolve(const std::string& host, int port) {
+    static const bool initialized = enet_initialize() == 0;
+    ENetAddress address{.host = ENET_HOST_ANY, .port = static_cast<enet_uint16>(port)};
+    if (!initialized || !std::in_range<enet_uint16>(port) || enet_address_set_host(&address, host.c_str()) != 0) {
+        throw SocketError(fmt::format("'{}:{}' is not a usable address", host, port));
+    }
+    return address;
+}
+
+bool IsLoopback(const ENetAddress& address) {
+    return ENET_NET_TO_HOST_32(address.host) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
+}
+
+class EnetHost final : public IPacketHost {
+public:
+    EnetHost(const ENetAddress& address, int maxConnections)
+        : m_host(enet_host_create(&address, static_cast<std::size_t>(maxConnections), CHANNEL_COUNT, 0, 0)) {
+        if (!m_host) {
+            throw SocketError(fmt::format("cannot open UDP port {}", address.port));
+        }
+        m_host->maximumPacketSize = MAX_PACKET_BYTES;
+        m_host->maximumWaitingData = MAX_WAITING_BYTES;
+    }
+
+    EnetHost(const EnetHost&) = delete;
+    EnetHost& operator=(const EnetHost&) = delete;
+
+    ~EnetHost() override {
+        while (!m_peers.empty()) {
+            Close(m_peers.begin()->first);
+        }
+        enet_host_destroy(m_host);
+    }
+
+    void Dial(const ENetAddress& address) {
+        enet_host_connect(m_host, &address, CHANNEL_COUNT, 0);
+        Flush();
+    }
+
+    std::optional<PacketEvent> Poll() override {
+        ENetEvent event;
+        const bool happened = enet_host_service(m_host, &event, 0) > 0;
+        CountTraffic();
+        if (!happened) {
+            return std::nullopt;
+        }
+        if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            return PacketEvent{.What = PacketEvent::Kind::Connected, .Connection = Adopt(*event.peer)};
+        }
+        if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+            return PacketEvent{.What = PacketEvent::Kind::Closed, .Connection = Forget(*event.peer)};
+        }
+        const std::unique_ptr<ENetPacket, void (*)(ENetPacket*)> packet(event.packet, enet_packet_destroy);
+        return PacketEvent{.Connection = IdOf(*event.peer),
+                           .Packet = Bytes(packet->data, packet->data + packet->dataLength),
+                           .How = event.channelID == RELIABLE_CHANNEL ? Delivery::Reliable : Delivery::Unreliable};
+    }
+
+    void Send(ConnectionId connection, ByteView bytes, Delivery delivery) override {
+        const auto found = m_peers.find(connection);
+        if (found == m_peers.end()) {
+            return;
+        }
+        const bool reliable = delivery == Delivery::Reliable;
+        const enet_uint32 flags =
+            reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNSEQUENCED | ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT;
+        ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
+        if (packet && enet_peer_send(found->second, reliable ? RELIABLE_CHANNEL : UNRELIABLE_CHANNEL, packet) != 0) {
+            enet_packet_destroy(packet);
+        }
+    }
+
+    void Flush() override { enet_host_flush(m_host); }
+
+    void Close(ConnectionId connection) override {
+        if (const auto found = m_peers.find(connection); found != m_peers.end()) {
+            ENetPeer& peer = *found->second;
+            Forget(peer);
+            enet_peer_disconnect_now(&peer, 0);
+        }
+    }
+
+    int Port() const override { return m_host->address.port; }
+    Traffic TotalTraffic() const override { return m_traffic; }
+
+private:
+    static ConnectionId IdOf(const ENetPeer& peer) { return reinterpret_cast<ConnectionId>(peer.data); }
+
+    ConnectionId Adopt(ENetPeer& peer) {
+        peer.data = reinterpret_cast<void*>(++m_lastId);
+        m_peers.emplace(m_lastId, &peer);
+        enet_peer_timeout(&peer, 0, UNACKNOWLEDGED_LIMIT_MILLISECONDS, UNACKNOWLEDGED_LIMIT_MILLISECONDS);
+        enet_peer_ping_interval(&peer, PING_INTERVAL_MILLISECONDS);
+        // Left alone, ENet answers jitter by dropping unreliable packets, which are the inputs and the ticks.
+        enet_peer_throttle_configure(&peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+        return m_lastId;
+    }
+
+    ConnectionId Forget(ENetPeer& peer) {
+        const ConnectionId id = IdOf(peer);
+        m_peers.erase(id);
+        peer.data = nullptr;
+        return id;
+    }
+
+    /// ENet's counters are 32 bits wide, so they are emptied as they fill.
+    void CountTraffic() {
+        const auto take = [](enet_uint32& bytes, enet_uint32& packets) {
+            return std::exchange(bytes, 0) + std::int64_t{IP_AND_UDP_HEADER_BYTES} * std::exchange(packets, 0);
+        };
+        m_traffic.BytesSent += take(m_host->totalSentData, m_host->totalSentPackets);
+        m_traffic.BytesReceived += take(m_host->totalReceivedData, m_host->totalReceivedPackets);
+    }
+
+    ENetHost* m_host;
+    std::unordered_map<ConnectionId, ENetPeer*> m_peers;
+    ConnectionId m_lastId = 0;
+    Traffic m_traffic;
+};
+
+} // namespace
+
+std::unique_ptr<IPacketHost> ListenForPackets(const std::string& host, int port, int maxConnections) {
+    return std::make_unique<EnetHost>(Resolve(host, port), maxConnections);
+}
+
+std::unique_ptr<IPacketHost> DialForPackets(const std::string& host, int port) {
+    const ENetAddress remote = Resolve(host, port);
+    const ENetAddress local{.host = IsLoopback(remote) ? remote.host : ENET_HOST_ANY, .port = ENET_PORT_ANY};
+    auto dialler = std::make_unique<EnetHost>(local, 1);
+    dialler->Dial(remote);
+    return dialler;
+}
+
+} // namespace tussel
