@@ -203,9 +203,7 @@ void RelayConnectionHelper::HandleRoomJoinFail(RelayJoinError error) {
     switch (error) {
     case RelayJoinError::None:
     case RelayJoinError::PlayerStillActive:
-    case RelayJoinError::AlreadyInRoom:
-        Log::Warning("Failed to rejoin match! Peer already joined");
-        break;
+    case RelayJoinError::AlreadyInRoom: Log::Warning("Failed to rejoin match! Peer already joined"); break;
     case RelayJoinError::RejoinerNotFound:
         Log::Warning("Rejoin failed, rejoiner not found in room. Trying full join...");
         break;

@@ -79,9 +79,8 @@ ILockstepTransport& RelayClient::OpenTransport() {
 }
 
 Subscription RelayClient::AddCallbacks(IRelayCallbacks& callbacks) {
-    return m_listeners.Add([&callbacks](const Notification& notify) {
-        Log::Guarded("a relay notification", [&] { notify(callbacks); });
-    });
+    return m_listeners.Add(
+        [&callbacks](const Notification& notify) { Log::Guarded("a relay notification", [&] { notify(callbacks); }); });
 }
 
 void RelayClient::SessionLine::Send(ByteView message, Delivery delivery) {
@@ -187,7 +186,8 @@ void RelayClient::EndFailedConnection() {
             [](IRelayCallbacks& listener) { listener.OnFailedToConnectToRelay(RelayDisconnectCause::Unreachable); });
         Disconnect();
     } else if (IsConnected() && failure) {
-        m_notifications.emplace_back([cause = *failure](IRelayCallbacks& listener) { listener.OnConnectionFail(cause); });
+        m_notifications.emplace_back(
+            [cause = *failure](IRelayCallbacks& listener) { listener.OnConnectionFail(cause); });
         Disconnect();
     }
 }

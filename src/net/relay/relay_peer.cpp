@@ -108,17 +108,13 @@ std::optional<RelayDisconnectCause> RelayPeer::Failure() const {
 void RelayPeer::TakeIn(PacketEvent event) {
     const RelayLagSimulation& lag = LagSimulation;
     switch (event.What) {
-    case PacketEvent::Kind::Connected:
-        m_connection = m_connection.value_or(event.Connection);
-        break;
+    case PacketEvent::Kind::Connected: m_connection = m_connection.value_or(event.Connection); break;
     case PacketEvent::Kind::Received:
         m_incoming.Push({std::move(event.Packet), event.How},
                         Simulated({lag.IncomingLag, lag.IncomingJitter, lag.IncomingLossPercentage}),
                         m_clock.Monotonic());
         break;
-    case PacketEvent::Kind::Closed:
-        m_closedByRelay = true;
-        break;
+    case PacketEvent::Kind::Closed: m_closedByRelay = true; break;
     }
 }
 
