@@ -36,6 +36,20 @@ TEST(VectorArt, CombinesFiguresAndOutlinesTheWhole) {
     }
 }
 
+TEST(VectorArt, BorrowsAPictureInOtherColoursWithoutItsShadingSpilling) {
+    art::DrawingBuilder dot({100, 100}, 0, {});
+    dot.Add("circle 50 50 40 #00FF00");
+    dot.Add("box 50 0 50 100 0 #000000 inside");
+    art::DrawingBuilder host({100, 100}, 0, [&](std::string_view) -> const art::Drawing& { return dot.Result(); });
+    host.Add("box 0 0 100 100 0");
+    host.Add("use dot 50 0 0.5 #00FF00 #FF0000");
+
+    const Picture picture = art::Rasterize(host.Result(), 100, 100);
+    EXPECT_EQ(picture.At(65, 75), RED);
+    EXPECT_EQ(picture.At(85, 75), BLACK);
+    EXPECT_EQ(picture.At(97, 97), WHITE);
+}
+
 TEST(Sprite, EveryOneInTheContentPaintsSomething) {
     ASSERT_FALSE(Sprite::Names().empty());
     for (const std::string& name : Sprite::Names()) {
