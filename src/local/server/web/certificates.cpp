@@ -82,7 +82,8 @@ std::string AlternativeNames(const std::vector<std::string>& hosts) {
 CertifiedKey MakeCertificateAuthority() {
     const std::vector<Extension> extensions{{NID_basic_constraints, "critical,CA:TRUE,pathlen:0"},
                                             {NID_key_usage, "critical,keyCertSign"}};
-    return Certify("Tussel local authority", extensions, nullptr, nullptr);
+    // With a name of its own, a client that trusts another server's authority is told so in plain words.
+    return Certify("Tussel local authority " + ToHex(SecureRandomBytes(4)), extensions, nullptr, nullptr);
 }
 
 CertifiedKey IssueServerCertificate(const CertifiedKey& authority, const std::vector<std::string>& hosts) {

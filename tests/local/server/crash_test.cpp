@@ -1,0 +1,85 @@
+#include "backend/protocol/endpoints.h"
+#include "backend_player.h"
+#include "support/log_capture.h"
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+namespace tussel::test {
+namespace {
+
+/// The program itself, killed without warning at the end of the scope.
+class ServerProcess {
+public:
+    ServerProcess(const Path& dataFolder, int port) {
+        const Path clientFile = dataFolder / "client.json";
+        std::filesystem::remove(clientFile);
+        std::string program = InstallDirectory() / "bin/tussel-server";
+        std::string data = "--data-dir=" + dataFolder.string();
+        std::string portOption = "--port=" + std::to_string(port);
+        std::string debug = "--debug";
+        char* arguments[] = {program.data(), data.data(), portOption.data(), debug.data(), nullptr};
+        if (posix_spawn(&m_process, program.c_str(), nullptr, nullptr, arguments, environ) != 0) {
+            throw std::runtime_error("Unable to start " + program);
+        }
+        PumpUntil([&] { return std::filesystem::exists(clientFile); });
+        Settings = ConnectSettings::Load(clientFile);
+    }
+    ServerProcess(const ServerProcess&) = delete;
+    ~ServerProcess() {
+        kill(m_process, SIGKILL);
+        waitpid(m_process, nullptr, 0);
+    }
+
+    ConnectSettings Settings;
+
+private:
+    pid_t m_process = 0;
+};
+
+TEST(ServerCrash, NoAnsweredPurchaseIsLostAndNoneIsAppliedTwice) {
+    const LogCapture logged;
+    const TempDir data;
+    std::optional<ServerProcess> server(std::in_place, data.Root(), 0);
+    const int port = server->Settings.Backend.Port;
+    BackendPlayer ann(server->Settings, "ann", SystemClock());
+    ASSERT_EQ(ann.Send(Protocol::UnlockAllEndpoint), 200);
+
+    for (const std::size_t answersBeforeKill : {1, 4, 8}) {
+        auto before = ann.Holdings();
+        std::map<std::string, ItemList> prices;
+        std::set<std::string> answered;
+        for (const auto& item : ann.Config.ItemStatsConfig().ItemNames) {
+            const std::string name = *ann.Config.GetItemName({item.CategoryId, item.SubcategoryId});
+            prices[name] = ann.PriceOf(name);
+            ann.Api.AsyncPurchase({ann.Some(name, 1)}, prices[name], [&answered, name](const auto& bought) {
+                if (bought) {
+                    answered.insert(name);
+                }
+            });
+        }
+        PumpUntil([&] {
+            ann.Api.Update();
+            if (answered.size() >= answersBeforeKill) {
+                server.reset();
+            }
+            return !ann.Api.HasPendingRequests();
+        });
+        server.emplace(data.Root(), port);
+
+        auto after = ann.Holdings();
+        std::int64_t paid = 0;
+        for (const auto& [name, price] : prices) {
+            const std::int64_t gained = after[name] - before[name];
+            EXPECT_TRUE(gained == 1 || (gained == 0 && !answered.contains(name))) << name << " gained " << gained;
+            paid += gained * price[0].value;
+            // A client that repeats what it never heard back about gets the one level, not two.
+            EXPECT_EQ(ann.Buy(ann.Some(name, 1), price).has_value(), gained == 0) << name;
+        }
+        EXPECT_EQ(before["Coin"] - after["Coin"], paid);
+    }
+}
+
+} // namespace
+} // namespace tussel::test
