@@ -38,6 +38,7 @@ const AssetTypes& SimAssetTypes() {
     static const AssetTypes TYPES = [] {
         AssetTypes types;
         AddCoreSpecTypes(types);
+        AddEquipmentSpecTypes(types);
         AddModeSpecTypes(types);
         return types;
     }();

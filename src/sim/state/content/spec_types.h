@@ -10,6 +10,7 @@
 namespace tussel {
 
 // One declaration for each family, called by SimAssetTypes.
+void AddEquipmentSpecTypes(AssetTypes& types);
 void AddModeSpecTypes(AssetTypes& types);
 
 } // namespace tussel
