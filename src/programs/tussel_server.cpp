@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
 
     CommandLine command("tussel-server", "Stands in for all the servers that Tussel talks to.");
     command.Option("--data-dir", dataFolder, "Holds the players' progress, the secrets and client.json").Required();
-    command.Option("--port", options.Port, "The port to listen on; 0 picks a free one").Between(0, HIGHEST_PORT);
+    command.Option("--port", options.Port, "The TCP and UDP port to listen on; 0 picks free ones")
+        .Between(0, HIGHEST_PORT);
     command.Option("--host", options.Host, "The address to listen on, which clients are told to use");
     command.Flag("--debug", debug, "Open the developer tools to every player");
     command.Option("--maintenance", options.Notices.MaintenanceMessage, "Turn players away with this message");

@@ -29,6 +29,7 @@ public:
     void Start() {
         m_server.emplace(Options, m_clock);
         Options.Port = m_server->Web().Port();
+        Options.RelayPort = m_server->Relay().Port();
     }
 
     /// As the publisher would issue it.

@@ -21,6 +21,7 @@ Json RemoteFlags(const LocalServerOptions& options) {
 LocalServer::LocalServer(const LocalServerOptions& options, const Clock& clock)
     : m_secrets(ServerSecrets::LoadOrCreate(options.DataFolder / "secrets.json")),
       m_clientFile(options.DataFolder / "client.json"),
+      m_relay(options.Host, options.RelayPort.value_or(options.Port), clock),
       m_web(options.Host, options.Port, IssueServerCertificate(m_secrets.Authority, {options.Host})) {
     m_backend = std::make_unique<GameBackend>(
         BackendSetup{
@@ -38,6 +39,7 @@ LocalServer::LocalServer(const LocalServerOptions& options, const Clock& clock)
 
     m_clientSettings = {
         .Backend = {.Host = options.Host, .PrivateHost = options.Host, .Port = m_web.Port()},
+        .Relay = {.Host = options.Host, .Port = m_relay.Port(), .AppIds = RelayService::AppIds()},
         .ObjectStoreHost = fmt::format("{}:{}", options.Host, m_web.Port()),
         .TrustedCa = m_secrets.Authority.Certificate,
         .ClientId = m_secrets.ClientId,

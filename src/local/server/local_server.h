@@ -1,6 +1,7 @@
 #pragma once
 
 #include "local/server/backend/game_backend.h"
+#include "local/server/relay/relay_server.h"
 #include "local/server/server_secrets.h"
 #include "net/connect_settings.h"
 
@@ -13,6 +14,8 @@ struct LocalServerOptions {
     std::string Host = "127.0.0.1";
     /// 0 for a free one.
     int Port = 0;
+    /// UDP. When empty, as `Port`.
+    std::optional<int> RelayPort;
     /// Members that replace those of content/backend/flags.json.
     Json Flags = Json::Object{};
     BackendNotices Notices;
@@ -30,6 +33,7 @@ public:
     const ConnectSettings& ClientSettings() const { return m_clientSettings; }
     const Path& ClientFile() const { return m_clientFile; }
     GameBackend& Backend() { return *m_backend; }
+    const RelayServer& Relay() const { return m_relay; }
     WebHost& Web() { return m_web; }
 
 private:
@@ -37,6 +41,7 @@ private:
     Path m_clientFile;
     ConnectSettings m_clientSettings;
     std::unique_ptr<GameBackend> m_backend;
+    RelayServer m_relay;
     /// Last, so that it stops before the services that it calls are gone.
     WebHost m_web;
 };

@@ -5,38 +5,39 @@
 namespace tussel {
 namespace {
 
-/// What a loss costs a reliable packet, and how many it suffers in a row at most.
+/// What each loss costs a reliable packet, and those behind it.
 constexpr Seconds RESEND_DELAY{0.1};
-constexpr int MAX_RESENDS = 100;
 
 } // namespace
 
-void DelayLine::Push(Packet packet, Conditions conditions, Seconds now) {
-    const auto isLost = [&] { return m_random.Range(0, 100) < conditions.LossPercentage; };
-    const int delay = conditions.Lag + m_random.Range(-conditions.Jitter, conditions.Jitter + 1);
-    Seconds due = now + std::chrono::milliseconds(std::max(delay, 0));
+void DelayLine::Push(Packet packet, Seconds now) {
+    const int delay = m_conditions.Lag + m_random.Range(-m_conditions.Jitter, m_conditions.Jitter + 1);
+    const Seconds due = now + std::chrono::milliseconds(std::max(delay, 0));
     if (packet.How == Delivery::Reliable) {
-        for (int resends = 0; resends < MAX_RESENDS && isLost(); ++resends) {
-            due += RESEND_DELAY;
-        }
-        due = std::max(due, m_lastReliableDue);
-        m_lastReliableDue = due;
-    } else if (isLost()) {
-        return;
+        m_reliable.push_back({due, std::move(packet.Data)});
+    } else if (!IsLost()) {
+        m_unreliableByDueTime.emplace(due, std::move(packet.Data));
     }
-    m_byDueTime.emplace(due, std::move(packet));
 }
 
 std::optional<DelayLine::Packet> DelayLine::PopDue(Seconds now) {
-    if (m_byDueTime.empty() || m_byDueTime.begin()->first > now) {
-        return std::nullopt;
+    if (!m_reliable.empty() && m_reliable.front().Due <= now) {
+        if (!IsLost()) {
+            Packet packet{std::move(m_reliable.front().Data), Delivery::Reliable};
+            m_reliable.pop_front();
+            return packet;
+        }
+        m_reliable.front().Due = now + RESEND_DELAY;
     }
-    return std::move(m_byDueTime.extract(m_byDueTime.begin()).mapped());
+    if (const auto first = m_unreliableByDueTime.begin(); first != m_unreliableByDueTime.end() && first->first <= now) {
+        return Packet{std::move(m_unreliableByDueTime.extract(first).mapped()), Delivery::Unreliable};
+    }
+    return std::nullopt;
 }
 
 void DelayLine::Clear() {
-    m_byDueTime.clear();
-    m_lastReliableDue = {};
+    m_reliable.clear();
+    m_unreliableByDueTime.clear();
 }
 
 } // namespace tussel

@@ -4,6 +4,7 @@
 #include "base/time.h"
 #include "lockstep/network/lockstep_transport.h"
 
+#include <deque>
 #include <map>
 
 namespace tussel {
@@ -34,14 +35,23 @@ public:
 
     explicit DelayLine(std::uint64_t seed) : m_random(seed) {}
 
-    void Push(Packet packet, Conditions conditions, Seconds now);
+    void SetConditions(Conditions conditions) { m_conditions = conditions; }
+    void Push(Packet packet, Seconds now);
     std::optional<Packet> PopDue(Seconds now);
     void Clear();
 
 private:
+    struct Queued {
+        Seconds Due;
+        Bytes Data;
+    };
+
+    bool IsLost() { return m_random.Range(0, 100) < m_conditions.LossPercentage; }
+
     Random m_random;
-    std::multimap<Seconds, Packet> m_byDueTime;
-    Seconds m_lastReliableDue{};
+    Conditions m_conditions;
+    std::deque<Queued> m_reliable;
+    std::multimap<Seconds, Bytes> m_unreliableByDueTime;
 };
 
 } // namespace tussel

@@ -56,9 +56,8 @@ void RelayPeer::Close() {
 }
 
 void RelayPeer::Send(RelayWire::Request request, Delivery delivery) {
-    const RelayLagSimulation& lag = LagSimulation;
-    m_outgoing.Push({RelayWire::EncodeRequest(std::move(request)), delivery},
-                    Simulated({lag.OutgoingLag, lag.OutgoingJitter, lag.OutgoingLossPercentage}), m_clock.Monotonic());
+    ApplyLagSimulation();
+    m_outgoing.Push({RelayWire::EncodeRequest(std::move(request)), delivery}, m_clock.Monotonic());
     SendDuePackets();
 }
 
@@ -66,6 +65,7 @@ void RelayPeer::Update() {
     if (!m_host) {
         return;
     }
+    ApplyLagSimulation();
     while (auto event = m_host->Poll()) {
         TakeIn(std::move(*event));
     }
@@ -106,14 +106,9 @@ std::optional<RelayDisconnectCause> RelayPeer::Failure() const {
 }
 
 void RelayPeer::TakeIn(PacketEvent event) {
-    const RelayLagSimulation& lag = LagSimulation;
     switch (event.What) {
     case PacketEvent::Kind::Connected: m_connection = m_connection.value_or(event.Connection); break;
-    case PacketEvent::Kind::Received:
-        m_incoming.Push({std::move(event.Packet), event.How},
-                        Simulated({lag.IncomingLag, lag.IncomingJitter, lag.IncomingLossPercentage}),
-                        m_clock.Monotonic());
-        break;
+    case PacketEvent::Kind::Received: m_incoming.Push({std::move(event.Packet), event.How}, m_clock.Monotonic()); break;
     case PacketEvent::Kind::Closed: m_closedByRelay = true; break;
     }
 }
@@ -139,8 +134,10 @@ void RelayPeer::Measure(const RelayWire::Heartbeat& echo) {
     m_roundTrip->Deviation += (std::chrono::abs(error) - m_roundTrip->Deviation) * DEVIATION_GAIN;
 }
 
-DelayLine::Conditions RelayPeer::Simulated(DelayLine::Conditions conditions) const {
-    return LagSimulation.IsEnabled ? conditions : DelayLine::Conditions{};
+void RelayPeer::ApplyLagSimulation() {
+    const RelayLagSimulation lag = LagSimulation.IsEnabled ? LagSimulation : RelayLagSimulation{};
+    m_incoming.SetConditions({lag.IncomingLag, lag.IncomingJitter, lag.IncomingLossPercentage});
+    m_outgoing.SetConditions({lag.OutgoingLag, lag.OutgoingJitter, lag.OutgoingLossPercentage});
 }
 
 } // namespace tussel

@@ -48,7 +48,7 @@ private:
     void TakeIn(PacketEvent event);
     void SendDuePackets();
     void Measure(const RelayWire::Heartbeat& echo);
-    DelayLine::Conditions Simulated(DelayLine::Conditions conditions) const;
+    void ApplyLagSimulation();
 
     const Clock& m_clock;
     Dialer m_dial;
