@@ -53,7 +53,10 @@ void GameModeSystem::Update(Frame& frame) {
 
 void GameModeSystem::OnBaseMatchIntroComplete(Frame& frame) {
     GameModeBase* state = FindModeState(frame);
-    if (state && state->ModeIntroTimer >= 0) {
+    if (!state) {
+        return;
+    }
+    if (state->ModeIntroTimer >= 0) {
         frame.Signals().OnEnableCharacterInput(false);
         state->ModeIntroActive = true;
     } else {
