@@ -22,3 +22,27 @@ build() {
     cmake --preset "$preset" --log-level=WARNING >/dev/null
     cmake --build --preset "$preset" --target "${@:-all}"
 }
+
+# start_server PROGRAM DATA_DIR [ARGUMENT...]: returns once it listens. It logs to DATA_DIR/server.log.
+start_server() {
+    local program=$1 folder=$2
+    shift 2
+    mkdir -p "$folder"
+    rm -f "$folder/client.json"
+    "$program" --data-dir "$folder" "$@" >"$folder/server.log" 2>&1 &
+    server_process=$!
+    until [[ -f $folder/client.json ]]; do
+        if ! kill -0 "$server_process" 2>/dev/null; then
+            echo "The local server did not start: $(tail -n 1 "$folder/server.log")" >&2
+            return 1
+        fi
+        sleep 0.02
+    done
+}
+
+# Stops the server that this script started, if it started one.
+stop_server() {
+    if [[ -n ${server_process:-} ]] && kill "$server_process" 2>/dev/null; then
+        wait "$server_process" || true
+    fi
+}

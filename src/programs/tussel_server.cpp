@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     LocalServerOptions options{.Port = DEFAULT_PORT};
     std::string dataFolder;
     bool debug = false;
+    bool noTutorial = false;
 
     CommandLine command("tussel-server", "Stands in for all the servers that Tussel talks to.");
     command.Option("--data-dir", dataFolder, "Holds the players' progress, the secrets and client.json").Required();
@@ -42,12 +43,16 @@ int main(int argc, char** argv) {
         .Between(0, HIGHEST_PORT);
     command.Option("--host", options.Host, "The address to listen on, which clients are told to use");
     command.Flag("--debug", debug, "Open the developer tools to every player");
+    command.Flag("--no-tutorial", noTutorial, "Let new players go straight to the main menu");
     command.Option("--maintenance", options.Notices.MaintenanceMessage, "Turn players away with this message");
     command.Option("--lowest-client-version", options.Notices.LowestClientVersion, "Tell older clients to update");
     command.Action([&] {
         options.DataFolder = dataFolder;
         if (debug) {
             options.Flags["DebugMode"] = true;
+        }
+        if (noTutorial) {
+            options.Flags["TutorialEnabled"] = false;
         }
         return ServeUntilStopped(options);
     });

@@ -7,6 +7,7 @@
 #include "match/relay/relay_connection_helper.h"
 #include "net/connect_settings.h"
 #include "net/http/http_client.h"
+#include "scenes/login/login_scene.h"
 #include "scenes/menus/main_menu_scene.h"
 
 namespace tussel {
@@ -29,6 +30,7 @@ void SetUpGame(const ConnectSettings& settings) {
     WorldLocal<ConnectSettings>() = settings;
     ApplyEngineSettings();
     World::Current().Kept().Instantiate([](SceneObject& root) { root.Add<RelayConnectionHelper>(); }, "Relay");
+    World::Current().RegisterScene(SceneNames::LOGIN, BuildLoginScene);
     World::Current().RegisterScene(SceneNames::MAIN_MENU, BuildMainMenuScene);
 }
 

@@ -52,6 +52,8 @@ public:
     Vector2 MousePosition() const { return m_frame.MousePosition; }
     PointerState Pointer() const { return m_pointer; }
     bool WasPressed(Key key) const;
+    /// The same, and whoever asks later in this frame is told that it was not.
+    bool TakePress(Key key) { return std::erase(m_frame.Keys, key) > 0; }
     /// What was typed since the last frame, as UTF-8.
     const std::string& TypedText() const { return m_frame.TypedText; }
 

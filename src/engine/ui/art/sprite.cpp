@@ -27,9 +27,23 @@ Vector4 ReadNumbers(const JsonReader& entry, std::string_view name, int count, V
 
 class SpriteLibrary {
 public:
-    static const std::map<std::string, Sprite, std::less<>>& All() {
+    static const SpriteLibrary& Shipped() {
         static const SpriteLibrary library;
-        return library.m_sprites;
+        return library;
+    }
+    static const std::map<std::string, Sprite, std::less<>>& All() { return Shipped().m_sprites; }
+
+    /// Makes the file's sprites known. The reader must last until they have been got.
+    void List(const JsonReader& file) {
+        for (const JsonMember& member : file.Object()) {
+            const bool isNew = m_unread.emplace(member.Name, file.Member(member)).second;
+            file.Require(isNew, member.Name, "another sprite has this name");
+        }
+    }
+
+    Sprite Get(const std::string& name) {
+        DrawingOf(name);
+        return m_sprites.at(name);
     }
 
 private:
@@ -38,12 +52,7 @@ private:
         std::list<Json> documents;
         std::list<JsonReader> files;
         for (const Path& path : paths) {
-            const JsonReader& file =
-                files.emplace_back(documents.emplace_back(ParseJsonFile(path)), JsonDialect::Content, path.native());
-            for (const JsonMember& member : file.Object()) {
-                const bool isNew = m_unread.emplace(member.Name, file.Member(member)).second;
-                file.Require(isNew, member.Name, "another sprite has this name");
-            }
+            List(files.emplace_back(documents.emplace_back(ParseJsonFile(path)), JsonDialect::Content, path.native()));
         }
         while (!m_unread.empty()) {
             DrawingOf(std::string(m_unread.begin()->first));
@@ -58,7 +67,7 @@ private:
         if (found == m_drawings.end()) {
             throw std::invalid_argument(fmt::format("the sprite \"{}\" is unknown, or uses itself", name));
         }
-        return found->second;
+        return *found->second;
     }
 
     void Load(const std::string& name, const JsonReader& entry) {
@@ -73,10 +82,10 @@ private:
         const Vector2 size = ReadNumbers(entry, "Size", 2, Vector4(ICON_SIZE));
         entry.Require(size.x > 0 && size.y > 0, "Size", "must be above zero");
         const Vector4 border = ReadNumbers(entry, "Border", 4, Vector4(0));
-        const art::Drawing& drawing = m_drawings[name] =
-            ReadDrawing(isIcon ? entry : entry.Member("Layers"), size, outline);
+        const auto drawing = std::make_shared<const art::Drawing>(ReadDrawing(isIcon ? entry : entry.Member("Layers"), size, outline));
+        m_drawings[name] = drawing;
         m_sprites[name] = Sprite(
-            name, size, [&drawing](int width, int height) { return art::Rasterize(drawing, width, height); },
+            name, size, [drawing](int width, int height) { return art::Rasterize(*drawing, width, height); },
             {border[0], border[1], border[2], border[3]}, ReadNumbers(entry, "Pivot", 2, Vector4(0.5f)));
     }
 
@@ -96,7 +105,7 @@ private:
 
     /// Only while loading: sprites may use one another in any order.
     std::map<std::string, JsonReader> m_unread;
-    std::map<std::string, art::Drawing, std::less<>> m_drawings;
+    std::map<std::string, std::shared_ptr<const art::Drawing>, std::less<>> m_drawings;
     std::map<std::string, Sprite, std::less<>> m_sprites;
 };
 
@@ -112,6 +121,17 @@ Sprite::Sprite(std::string_view name) {
 
 Sprite::Sprite(std::string name, Vector2 size, Painter paint, Insets border, Vector2 pivot)
     : m_source(std::make_shared<Source>(Source{std::move(name), size, std::move(paint), border, pivot})) {}
+
+std::vector<Sprite> Sprite::ReadAll(const Json& file, const std::string& fileName) {
+    SpriteLibrary library = SpriteLibrary::Shipped();
+    const JsonReader reader(file, JsonDialect::Content, fileName);
+    library.List(reader);
+    std::vector<Sprite> sprites;
+    for (const JsonMember& member : reader.Object()) {
+        sprites.push_back(library.Get(member.Name));
+    }
+    return sprites;
+}
 
 bool Sprite::Exists(std::string_view name) {
     return SpriteLibrary::All().contains(name);

@@ -11,6 +11,8 @@
 
 namespace tussel {
 
+class Json;
+
 /// Distances inward from the four sides of a rectangle.
 struct Insets {
     float Left = 0;
@@ -40,6 +42,8 @@ public:
     /// for each size needed, and may use GL.
     Sprite(std::string name, Vector2 size, Painter paint, Insets border = {}, Vector2 pivot = {0.5f, 0.5f});
 
+    /// The sprites of a file that is not part of the content, and may use those that are. Throws JsonError.
+    static std::vector<Sprite> ReadAll(const Json& file, const std::string& fileName);
     static bool Exists(std::string_view name);
     /// Of every sprite in the content, sorted.
     static std::vector<std::string> Names();

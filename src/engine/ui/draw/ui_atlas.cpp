@@ -9,6 +9,8 @@ namespace {
 
 constexpr int SIDE = 4096;
 constexpr float LARGEST_SPRITE = 1024;
+/// A sprite that is drawn wider than that is painted as wide as it is, up to this.
+constexpr float LARGEST_ILLUSTRATION = 2048;
 constexpr int SHELF_STEP = 16;
 /// Sprites are painted in a few sizes only, so that one that grows is not painted anew in every frame.
 constexpr float SIZES_PER_DOUBLING = 3;
@@ -52,7 +54,8 @@ void UiAtlas::Bind() const {
 }
 
 Rect UiAtlas::RegionOf(const Sprite& sprite, Vector2 pixels) {
-    pixels *= std::min(1.0f, LARGEST_SPRITE / std::max({pixels.x, pixels.y, 1.0f}));
+    const float longestSide = sprite ? std::clamp(sprite.Size().x, LARGEST_SPRITE, LARGEST_ILLUSTRATION) : LARGEST_SPRITE;
+    pixels *= std::min(1.0f, longestSide / std::max({pixels.x, pixels.y, 1.0f}));
     const int width = sprite ? PaintedLength(sprite.Size().x, pixels.x) : 1;
     const int height = sprite ? PaintedLength(sprite.Size().y, pixels.y) : 1;
     const std::tuple key(sprite.Identity(), width, height);

@@ -1,0 +1,339 @@
+#include "app/login/login_menu.h"
+#include "app/login/reset_to_login.h"
+#include "app/session/content_bundle.h"
+#include "app/session/orvane_session.h"
+#include "app/state/application_state.h"
+#include "app/state/scene_names.h"
+#include "app/state/user_settings.h"
+#include "app/test_game.h"
+#include "backend/meta_game_client.h"
+#include "base/scope_exit.h"
+#include "base/text.h"
+#include "engine/host/system_links.h"
+#include "engine/input/device_input.h"
+#include "menus/catalog/inventory_helpers.h"
+#include "menus/catalog/item_catalog.h"
+#include "services/identity/session.h"
+#include "services/legal/eraser.h"
+#include "support/listening.h"
+
+#include <gmock/gmock.h>
+
+namespace tussel {
+namespace {
+
+using test::MenuGame;
+using test::TestGame;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::string_view BUNDLE = "/android_";
+constexpr std::string_view LOGIN = "/Login";
+
+/// Counts the requests whose path contains a text, and answers the next few of them with a status of the test's.
+class Interference {
+public:
+    Interference(TestGame& game, std::string_view path) {
+        game.Server->Web().Mount([path, state = m_state](const WebRequest& request) -> std::optional<WebReply> {
+            if (!Contains(request.Path, path)) {
+                return std::nullopt;
+            }
+            ++state->Seen;
+            return state->Left-- > 0 ? std::optional(WebReply{state->Status, "{}"}) : std::nullopt;
+        });
+    }
+
+    void Answer(int status, int times = 1) {
+        m_state->Status = status;
+        m_state->Left = times;
+    }
+    int Seen() const { return m_state->Seen; }
+
+private:
+    struct State {
+        std::atomic<int> Seen, Left, Status;
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
+void RunUntilText(TestGame& game, std::string_view text) {
+    game.RunUntil([text] { return TestGame::Shows(text); });
+}
+
+void ReturnToLogin(TestGame& game) {
+    MenuUtil::ResetToLoginScreen();
+    game.Host().Step();
+    ASSERT_EQ(World::Current().SceneName(), SceneNames::LOGIN);
+}
+
+std::vector<std::string> Values(const std::vector<Json>& events, std::string_view parameter) {
+    std::vector<std::string> values;
+    for (const Json& event : events) {
+        values.push_back(event.At(parameter).AsString());
+    }
+    return values;
+}
+
+/// The chain only names these scenes; what happens in them is tested with the matches.
+void EmptyTheMatchScenes() {
+    for (const char* name : {SceneNames::TUTORIAL, SceneNames::FIRST_PRACTICE_MATCH, SceneNames::TRAINING_ROOM}) {
+        World::Current().RegisterScene(name, [](SceneObject&) {});
+    }
+}
+
+TEST(Startup, LeadsANewPlayerThroughTermsTutorialAndPracticeToTheMenu) {
+    TestGame game;
+    EmptyTheMatchScenes();
+    const Interference bundle(game, BUNDLE);
+    game.Shot("login_first");
+    game.Drive("wait-text DECLINE");
+    game.Shot("login_terms");
+    game.Drive("tap-text DECLINE\n wait-text DECLINE\n key back\n tap-text ACCEPT\n wait-scene TutorialGameMode");
+    EXPECT_THAT(Values(game.Events("TOS popup"), "State"),
+                ElementsAre("Shown", "View terms", "Shown", "View terms", "Shown", "Accepted"));
+    EXPECT_THAT(Values(game.Events("Tutorial starting"), "Trophies"), ElementsAre("0"));
+    EXPECT_EQ(UserSettings::Get(Setting::NOTIFICATION_DATA).size(), 3u);
+    EXPECT_THAT(ContentBundle::Current().Splashes(), testing::Not(IsEmpty()));
+
+    UserSettings::Set(Setting::TUTORIAL_COMPLETED, true);
+    ReturnToLogin(game);
+    game.RunUntilScene(SceneNames::FIRST_PRACTICE_MATCH);
+    EXPECT_EQ(UserSettings::Get(Setting::SelectedHat("Dadi")), "Hat2_Dadi");
+
+    UserSettings::Set(Setting::TUTORIAL_MATCH_COMPLETED, true);
+    ReturnToLogin(game);
+    game.WaitForMenu();
+    const std::string player = MetaGameClient::Instance().PlayerId();
+
+    game.Restart();
+    game.WaitForMenu();
+    EXPECT_EQ(MetaGameClient::Instance().PlayerId(), player);
+    EXPECT_EQ(bundle.Seen(), 1);
+    EXPECT_EQ(game.Events("Tutorial complete").size(), 1u);
+    EXPECT_THAT(Values(game.Events("Main menu loading time"), "Is first loading"), ElementsAre("False", "True"));
+    EXPECT_THAT(game.Logged.Errors(), IsEmpty());
+}
+
+TEST(Startup, RunsWithTheBundleAndTheTutorialSwitchedOff) {
+    TestGame game({.Flags = {{"TutorialEnabled", false}}, .BuildRecord = R"({"GitCommit": "0123456789", "VersionStringName": "2.5"})"});
+    const Interference bundle(game, BUNDLE);
+    game.Drive("wait-text \"Version: 2.5 (012345)\"\n tap-text ACCEPT\n wait-scene MainMenu");
+    EXPECT_EQ(bundle.Seen(), 0);
+}
+
+TEST(Startup, RegistersAnewWhenToldToOrWhenTheStoredSessionIsDamaged) {
+    MenuGame game;
+    std::set<std::string> players{MetaGameClient::Instance().PlayerId()};
+
+    UserSettings::Set(Setting::FORCE_CREATE_NEW_USER, true);
+    game.Restart();
+    game.WaitForMenu();
+    players.insert(MetaGameClient::Instance().PlayerId());
+    EXPECT_FALSE(UserSettings::Get(Setting::FORCE_CREATE_NEW_USER));
+
+    WriteFile(game.DataFolder() / "publisher/session.json", "{");
+    game.Restart();
+    game.WaitForMenu();
+    players.insert(MetaGameClient::Instance().PlayerId());
+    EXPECT_EQ(players.size(), 3u);
+}
+
+TEST(Startup, EndsOnAMessageWhenNoPlayerCanBeRegisteredAlsoOnALaterVisit) {
+    TestGame game;
+    WorldLocal<ConnectSettings>().ClientId.clear();
+    RunUntilText(game, "SOMETHING WENT WRONG");
+    game.Shot("login_error");
+    EXPECT_THAT(game.Logged.Errors(), ElementsAre(testing::HasSubstr("ErrorInvalidParameters")));
+
+    ReturnToLogin(game);
+    EXPECT_TRUE(TestGame::Shows("SOMETHING WENT WRONG"));
+}
+
+TEST(Startup, ReplacesASelectionThatThePlayerDoesNotHold) {
+    MenuGame game;
+    const auto isHeld = [](const DataObject& entry) { return InventoryHelpers::ItemIsUnlocked(entry.GetInventoryId()); };
+    const auto characters = ItemCatalog::Current().Characters();
+    const CharacterVisualData& held = *std::ranges::find_if(characters, isHeld);
+    UserSettings::Set(Setting::SELECTED_CHARACTER, std::ranges::find_if_not(characters, isHeld)->UniqueId);
+    const auto lockedWeapon = std::ranges::find_if_not(held.Weapons, isHeld);
+    ASSERT_NE(lockedWeapon, held.Weapons.end());
+    UserSettings::Set(Setting::SelectedWeapon(held.UniqueId), lockedWeapon->UniqueId);
+
+    ReturnToLogin(game);
+    game.WaitForMenu();
+    EXPECT_EQ(UserSettings::Get(Setting::SELECTED_CHARACTER), held.UniqueId);
+    EXPECT_EQ(UserSettings::Get(Setting::SelectedWeapon(held.UniqueId)),
+              std::ranges::find_if(held.Weapons, isHeld)->UniqueId);
+}
+
+TEST(Startup, AppliesTheSoundSwitchToTheMenuMusic) {
+    for (const bool enabled : {true, false}) {
+        TestGame game;
+        AudioEventBus::Current().SetDevice(AudioDevice::OpenLoopback());
+        TestGame::SkipFirstRun();
+        UserSettings::Set(Setting::SOUNDS_ENABLED, enabled);
+        game.WaitForMenu();
+        const float loudest = test::Listen().Loudest();
+        EXPECT_TRUE(enabled ? loudest > test::AUDIBLE : loudest < test::SILENT) << loudest;
+    }
+}
+
+TEST(Startup, LogsNoCredentialEvenWhenVerbose) {
+    TestGame game;
+    TestGame::SkipFirstRun();
+    UserSettings::Set(Setting::DEBUG_VERBOSE_NET_LOGGING, true);
+    AbstractApiClient::VerboseLogging = true;
+    const ScopeExit quiet([] { AbstractApiClient::VerboseLogging = false; });
+    game.WaitForMenu();
+    const MetaGameClient& backend = MetaGameClient::Instance();
+    for (const std::string& secret :
+         {backend.AccessToken(), backend.SessionKey(), WorldLocal<ConnectSettings>().ClientSecret}) {
+        EXPECT_EQ(game.Logged.Count(secret), 0);
+    }
+}
+
+TEST(ContentDownload, CountsDownAfterAFailureAndEndsOnTheUpdateMessageWhenThereIsNoBundle) {
+    TestGame game;
+    Interference bundle(game, BUNDLE);
+    bundle.Answer(503);
+    RunUntilText(game, "Unable to download assets (will retry in 3s)");
+    game.Shot("login_countdown");
+    bundle.Answer(404);
+    for (const char* count : {"in 2s", "in 1s"}) {
+        game.Run(1.05);
+        EXPECT_TRUE(TestGame::Shows(count));
+    }
+    RunUntilText(game, "Downloading assets (retrying)...");
+    RunUntilText(game, "PLEASE UPDATE");
+    game.Shot("login_please_update");
+    game.Run(10);
+    EXPECT_EQ(bundle.Seen(), 2);
+    EXPECT_FALSE(MetaGameClient::Instance().LoggedIn());
+}
+
+TEST(ContentDownload, FetchesADamagedCachedBundleAnew) {
+    MenuGame game;
+    const Path cached = ListFiles(game.DataFolder() / "bundles").at(0);
+    const std::string whole = ReadFile(cached);
+    std::string flipped = whole;
+    flipped[flipped.size() / 2] ^= 1;
+
+    for (const std::string& damaged : {std::string(), whole.substr(0, whole.size() / 2), flipped}) {
+        WriteFile(cached, damaged);
+        game.Logged.Clear();
+        game.Restart();
+        game.WaitForMenu();
+        EXPECT_THAT(game.Logged.Errors(), ElementsAre("Unable to load bundle contents."));
+        EXPECT_EQ(ReadFile(cached), whole);
+    }
+}
+
+TEST(ContentDownload, RefusesACertificateOfAnotherAuthority) {
+    TestGame game;
+    const Interference bundle(game, BUNDLE);
+    WorldLocal<ConnectSettings>().TrustedCa = test::TestServer(SystemClock())->ClientSettings().TrustedCa;
+    RunUntilText(game, "will retry");
+    EXPECT_THAT(game.Logged.Errors(), ElementsAre(testing::HasSubstr("certificate")));
+    EXPECT_EQ(bundle.Seen(), 0);
+}
+
+TEST(BackendLogin, ShowsTheMaintenanceMessageAndTriesAgainOnRequest) {
+    MenuGame game;
+    game.Server->Backend().SetNotices({.MaintenanceMessage = "Back at noon."});
+    MetaGameClient::Instance().SendKeycapTimeoutsRequest();
+    RunUntilText(game, "Back at noon.");
+    EXPECT_EQ(World::Current().SceneName(), SceneNames::LOGIN);
+    game.Run(1);
+    game.Shot("login_maintenance");
+
+    game.Server->Backend().SetNotices({});
+    game.Drive("tap-text \"TRY AGAIN\"\n wait-scene MainMenu");
+}
+
+TEST(BackendLogin, SendsAnOldBuildToTheStore) {
+    TestGame game;
+    game.Server->Backend().SetNotices({.LowestClientVersion = 1'000'000});
+    RunUntilText(game, "UPDATE");
+    game.Run(1);
+    game.Shot("login_update");
+    EXPECT_TRUE(TestGame::Shows(MetaGameClient::Instance().LastMinversionResponse().value().message));
+    game.Drive("tap-text UPDATE\n key back\n wait-text UPDATE");
+    const std::string& store = WorldLocal<ConnectSettings>().StorePage;
+    EXPECT_THAT(SystemLinks::Current().Opened(), ElementsAre(store, store));
+}
+
+TEST(BackendLogin, RetriesOtherFailuresBehindAToast) {
+    TestGame game;
+    TestGame::SkipFirstRun();
+    Interference login(game, LOGIN);
+    login.Answer(400, 2);
+    RunUntilText(game, "RECONNECTING...");
+    game.Run(0.5);
+    game.Shot("login_reconnecting");
+    EXPECT_EQ(login.Seen(), 1);
+    game.WaitForMenu();
+    EXPECT_EQ(login.Seen(), 3);
+}
+
+TEST(BackendLogin, ReopensAnExpiredSessionOnEveryVisit) {
+    TestGame game;
+    TestGame::SkipFirstRun();
+    Interference login(game, LOGIN);
+    login.Answer(412);
+    game.WaitForMenu();
+    EXPECT_EQ(game.Logged.Count("Successfully restored session"), 1);
+
+    game.Host().Minimise(std::chrono::hours(25));
+    RunUntilText(game, "Downloading assets...");
+    game.WaitForMenu();
+    EXPECT_EQ(game.Logged.Count("Successfully restored session"), 2);
+    EXPECT_EQ(login.Seen(), 4);
+}
+
+TEST(BackendLogin, OfANewVisitWaitsForTheReopeningUnderWay) {
+    MenuGame game;
+    Interference login(game, LOGIN);
+    Interference bundle(game, BUNDLE);
+    std::filesystem::remove_all(game.DataFolder() / "bundles");
+    login.Answer(412);
+    bundle.Answer(503);
+    ReturnToLogin(game);
+    RunUntilText(game, "will retry in 3s");
+
+    ReturnToLogin(game);
+    RunUntilText(game, "will retry in 1s");
+    EXPECT_EQ(login.Seen(), 1);
+    game.WaitForMenu();
+    EXPECT_EQ(login.Seen(), 2);
+}
+
+TEST(Absence, OfHalfAMinuteReturnsToLogin) {
+    MenuGame game;
+    game.Drive("wait 3\n minimise 29\n wait 0.05");
+    EXPECT_EQ(World::Current().SceneName(), SceneNames::MAIN_MENU);
+    EXPECT_THAT(Values(game.Events("Time in foreground"), "Length"), ElementsAre(testing::Ge("3")));
+
+    ApplicationState::Instance().SceneToLoad = SceneNames::TRAINING_ROOM;
+    game.Host().Minimise(Seconds(30));
+    game.Host().Step();
+    EXPECT_EQ(World::Current().SceneName(), SceneNames::LOGIN);
+    game.WaitForMenu();
+}
+
+TEST(Erasure, ThatIsPendingIsShownOverTheMenuUntilItIsCalledOff) {
+    MenuGame game;
+    services::Eraser eraser(*OrvaneSession::Instance()->Session());
+    eraser.RequestErasure([](const auto&) {}, [](auto, const auto&) { ADD_FAILURE(); });
+    ReturnToLogin(game);
+    game.Drive("wait-scene MainMenu\n wait-text \"KEEP ACCOUNT\"");
+    game.Shot("erasure");
+
+    DeviceInput::Current().PressKey(Key::Back);
+    game.Host().Step();
+    EXPECT_FALSE(DeviceInput::Current().WasPressed(Key::Back)) << "the menu below saw the key too";
+    game.Drive("wait-scene Login\n tap-text \"KEEP ACCOUNT\"\n wait-scene Login\n wait-scene MainMenu\n wait 1");
+    EXPECT_FALSE(TestGame::Shows("KEEP ACCOUNT"));
+}
+
+} // namespace
+} // namespace tussel
