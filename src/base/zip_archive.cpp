@@ -8,7 +8,8 @@ namespace tussel {
 namespace {
 
 std::optional<std::string> ReadEntry(zip_t& archive, const zip_stat_t& entry) {
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(&archive, entry.index, 0), zip_fclose);
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(&archive, entry.index, 0),
+                                                                  zip_fclose);
     if (!file) {
         return std::nullopt;
     }
@@ -28,7 +29,8 @@ std::optional<ZipEntries> ReadZipArchive(std::string_view bytes, std::size_t siz
         return std::nullopt;
     }
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
-    const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open_from_source(source, ZIP_RDONLY, nullptr), zip_discard);
+    const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open_from_source(source, ZIP_RDONLY, nullptr),
+                                                                 zip_discard);
     if (!archive) {
         zip_source_free(source);
         return std::nullopt;

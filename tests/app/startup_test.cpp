@@ -115,7 +115,8 @@ TEST(Startup, LeadsANewPlayerThroughTermsTutorialAndPracticeToTheMenu) {
 }
 
 TEST(Startup, RunsWithTheBundleAndTheTutorialSwitchedOff) {
-    TestGame game({.Flags = {{"TutorialEnabled", false}}, .BuildRecord = R"({"GitCommit": "0123456789", "VersionStringName": "2.5"})"});
+    TestGame game({.Flags = {{"TutorialEnabled", false}},
+                   .BuildRecord = R"({"GitCommit": "0123456789", "VersionStringName": "2.5"})"});
     const Interference bundle(game, BUNDLE);
     game.Drive("wait-text \"Version: 2.5 (012345)\"\n tap-text ACCEPT\n wait-scene MainMenu");
     EXPECT_EQ(bundle.Seen(), 0);
@@ -151,7 +152,9 @@ TEST(Startup, EndsOnAMessageWhenNoPlayerCanBeRegisteredAlsoOnALaterVisit) {
 
 TEST(Startup, ReplacesASelectionThatThePlayerDoesNotHold) {
     MenuGame game;
-    const auto isHeld = [](const DataObject& entry) { return InventoryHelpers::ItemIsUnlocked(entry.GetInventoryId()); };
+    const auto isHeld = [](const DataObject& entry) {
+        return InventoryHelpers::ItemIsUnlocked(entry.GetInventoryId());
+    };
     const auto characters = ItemCatalog::Current().Characters();
     const CharacterVisualData& held = *std::ranges::find_if(characters, isHeld);
     UserSettings::Set(Setting::SELECTED_CHARACTER, std::ranges::find_if_not(characters, isHeld)->UniqueId);

@@ -19,8 +19,7 @@ Path ShotFolder() {
 
 } // namespace
 
-TestGame::TestGame(TestGameOptions options)
-    : Server(m_serverClock, options.Flags), m_options(std::move(options)) {
+TestGame::TestGame(TestGameOptions options) : Server(m_serverClock, options.Flags), m_options(std::move(options)) {
     if (const char* size = std::getenv("TUSSEL_SIZE")) {
         m_options.Size = size;
     }
@@ -64,8 +63,8 @@ void TestGame::RunUntilScene(std::string_view name) {
 }
 
 bool TestGame::Shows(std::string_view text) {
-    return std::ranges::any_of(VisibleTexts(),
-                               [text](const VisibleText& shown) { return !shown.IsCovered && Contains(shown.Text, text); });
+    return std::ranges::any_of(
+        VisibleTexts(), [text](const VisibleText& shown) { return !shown.IsCovered && Contains(shown.Text, text); });
 }
 
 void TestGame::Shot(const std::string& name) {

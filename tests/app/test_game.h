@@ -24,9 +24,7 @@ public:
 
     OffscreenHost& Host() { return *m_host; }
     /// The scene's first T, active or not. Throws when there is none.
-    template <class T> T& Find() {
-        return *WeakHandle<T>(World::Current().Find<T>(Search::IncludeInactive));
-    }
+    template <class T> T& Find() { return *WeakHandle<T>(World::Current().Find<T>(Search::IncludeInactive)); }
 
     /// Plays lines of a drive script. Throws at a step that fails or during which an error is logged.
     void Drive(std::string_view script);

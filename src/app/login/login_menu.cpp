@@ -85,16 +85,16 @@ std::function<void()> LoginMenu::LoginAction() {
 
 void LoginMenu::SendSessionDataToServer() {
     const services::Session& session = *OrvaneSession::Instance()->Session();
-    MetaGameClient::Instance().SendLoginRequest(
-        session.GetAccessToken().GetToken().value_or(""), session.GetCurrentPlayer()->GetPlayerId().value_or(""),
-        GameConfig::Commit(), std::stoll(GameConfig::Data().GitCommitCount), this,
-        [this](const std::string& jsonConfig, LoginFailureCause cause) {
-            if (jsonConfig.empty()) {
-                OnLoginFailed(cause);
-            } else {
-                OnLoggedIn(jsonConfig);
-            }
-        });
+    MetaGameClient::Instance().SendLoginRequest(session.GetAccessToken().GetToken().value_or(""),
+                                                session.GetCurrentPlayer()->GetPlayerId().value_or(""),
+                                                GameConfig::Commit(), std::stoll(GameConfig::Data().GitCommitCount),
+                                                this, [this](const std::string& jsonConfig, LoginFailureCause cause) {
+                                                    if (jsonConfig.empty()) {
+                                                        OnLoginFailed(cause);
+                                                    } else {
+                                                        OnLoggedIn(jsonConfig);
+                                                    }
+                                                });
 }
 
 Routine LoginMenu::DelaySendSessionDataToServer(float delay) {

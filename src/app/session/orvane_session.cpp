@@ -150,10 +150,8 @@ void OrvaneSession::OnOpeningFailed(Opening how, int code) {
     case ErrorCode::ErrorOtherReason:
         ShowReconnecting();
         return DelayedComponentCall::DelayedCall(*this, RETRY_SECONDS, [this] { RestoreSessionOrCreateNewOne(); });
-    case ErrorCode::ErrorSessionAlreadyInitialized:
-        return restoring ? OnOpened(how) : Open(Opening::Restore);
-    case ErrorCode::ErrorBanned:
-        return Display.ShowDeadEnd(&StartupDisplay::BannedMessage);
+    case ErrorCode::ErrorSessionAlreadyInitialized: return restoring ? OnOpened(how) : Open(Opening::Restore);
+    case ErrorCode::ErrorBanned: return Display.ShowDeadEnd(&StartupDisplay::BannedMessage);
     }
 }
 

@@ -71,11 +71,12 @@ void BuildDeadEnds(Ui<> canvas, StartupDisplay& display) {
     display.PleaseUpdateMessage =
         BuildDeadEnd(canvas, "download", GREEN, "PLEASE UPDATE",
                      "This version of Tussel is too old to play.\nGet the newest one, and jump back in!");
-    display.BannedMessage =
-        BuildDeadEnd(canvas, "lock", RED, "ACCOUNT BANNED",
-                     "This account can no longer enter the arenas.\nIf you think that is a mistake, please contact support.");
-    display.UnknownErrorMessage = BuildDeadEnd(canvas, "warning", ORANGE, "SOMETHING WENT WRONG",
-                                               "Tussel could not sign you in.\nPlease close the game and start it again.");
+    display.BannedMessage = BuildDeadEnd(
+        canvas, "lock", RED, "ACCOUNT BANNED",
+        "This account can no longer enter the arenas.\nIf you think that is a mistake, please contact support.");
+    display.UnknownErrorMessage =
+        BuildDeadEnd(canvas, "warning", ORANGE, "SOMETHING WENT WRONG",
+                     "Tussel could not sign you in.\nPlease close the game and start it again.");
 }
 
 /// Each of these goes away again on a later visit, since the first is still there.

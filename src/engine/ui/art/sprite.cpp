@@ -82,7 +82,8 @@ private:
         const Vector2 size = ReadNumbers(entry, "Size", 2, Vector4(ICON_SIZE));
         entry.Require(size.x > 0 && size.y > 0, "Size", "must be above zero");
         const Vector4 border = ReadNumbers(entry, "Border", 4, Vector4(0));
-        const auto drawing = std::make_shared<const art::Drawing>(ReadDrawing(isIcon ? entry : entry.Member("Layers"), size, outline));
+        const auto drawing =
+            std::make_shared<const art::Drawing>(ReadDrawing(isIcon ? entry : entry.Member("Layers"), size, outline));
         m_drawings[name] = drawing;
         m_sprites[name] = Sprite(
             name, size, [drawing](int width, int height) { return art::Rasterize(*drawing, width, height); },

@@ -54,7 +54,8 @@ void UiAtlas::Bind() const {
 }
 
 Rect UiAtlas::RegionOf(const Sprite& sprite, Vector2 pixels) {
-    const float longestSide = sprite ? std::clamp(sprite.Size().x, LARGEST_SPRITE, LARGEST_ILLUSTRATION) : LARGEST_SPRITE;
+    const float longestSide =
+        sprite ? std::clamp(sprite.Size().x, LARGEST_SPRITE, LARGEST_ILLUSTRATION) : LARGEST_SPRITE;
     pixels *= std::min(1.0f, longestSide / std::max({pixels.x, pixels.y, 1.0f}));
     const int width = sprite ? PaintedLength(sprite.Size().x, pixels.x) : 1;
     const int height = sprite ? PaintedLength(sprite.Size().y, pixels.y) : 1;
