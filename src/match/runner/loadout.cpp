@@ -1,6 +1,7 @@
 #include "match/runner/loadout.h"
 
 #include "app/state/user_settings.h"
+#include "match/bots/ai.h"
 #include "menus/catalog/item_catalog.h"
 
 namespace tussel {
@@ -30,7 +31,8 @@ RuntimePlayer Loadout::ToRecord() const {
             .HatSpecName = Hat->HatSpec.Guid,
             .CharacterLevel = 1,
             .WeaponLevel = 1,
-            .HatLevel = 1};
+            .HatLevel = 1,
+            .ClientHasServerChecksumValidationEnabled = AI::ValidateServerSimulation()};
 }
 
 } // namespace tussel

@@ -1,6 +1,7 @@
 #include "match/runner/sim_util.h"
 
 #include "backend/bot_namer.h"
+#include "match/relay/behavior_tree_callbacks.h"
 #include "match/relay/relay_connection_helper.h"
 #include "match/runner/map_components.h"
 #include "match/runner/player_informations.h"
@@ -75,7 +76,10 @@ SimRunner& StartGame(GameStartData startData, int localBotCount) {
         RelayConnectionHelper::Instance()->SetTargetConnectionState(RelayConnectionHelper::TargetState::InMatch);
     }
     WorldLocal<State>().CurrentGameData = startData;
-    return SimRunner::StartGame(startData.ClientId, startData.PlayerCount, startData.StartParams, localBotCount);
+    SimRunner& runner =
+        SimRunner::StartGame(startData.ClientId, startData.PlayerCount, startData.StartParams, localBotCount);
+    runner.Owner().Add<BehaviorTreeCallbacks>();
+    return runner;
 }
 
 SimRunner& StartGameReconnect(int initialFrame, Bytes initialFrameData) {

@@ -1,0 +1,226 @@
+#include "support/log_capture.h"
+#include "support/test_relay.h"
+#include "support/test_server.h"
+
+#include <gmock/gmock.h>
+
+namespace tussel {
+namespace {
+
+using namespace std::chrono_literals;
+using test::RelayGuest;
+using test::ToyGame;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Speaks to the relay without a client, so that it can say anything.
+class Intruder {
+public:
+    explicit Intruder(test::TestRelay& relay) : m_relay(relay), m_host(DialForPackets(test::LOOPBACK, relay.Port())) {
+        Settle();
+    }
+
+    void Send(ByteView packet) { m_host->Send(m_connection, packet, Delivery::Reliable); }
+    /// The relay's last answer to a join.
+    RelayJoinError Ask(RelayWire::Request request) {
+        Send(RelayWire::EncodeRequest(std::move(request)));
+        Settle();
+        return m_lastError;
+    }
+    void Settle() {
+        for (int frame = 0; frame < 6; ++frame) {
+            m_relay.Run(test::TestRelay::FRAME);
+            while (const auto event = m_host->Poll()) {
+                m_connection = event->Connection;
+                Note(event->Packet);
+            }
+        }
+    }
+
+private:
+    void Note(const Bytes& packet) {
+        const RelayWire::Reply reply = packet.empty() ? RelayWire::Reply{} : RelayWire::DecodeReply(packet);
+        if (const auto* failure = std::get_if<RelayWire::JoinFailed>(&reply)) {
+            m_lastError = failure->Error;
+        } else if (std::holds_alternative<RelayWire::Joined>(reply)) {
+            m_lastError = RelayJoinError::None;
+        }
+    }
+
+    test::TestRelay& m_relay;
+    std::unique_ptr<IPacketHost> m_host;
+    ConnectionId m_connection = 0;
+    RelayJoinError m_lastError = RelayJoinError::None;
+};
+
+struct RelayMatch : testing::Test {
+    test::LogCapture Log;
+    ManualClock Clock;
+    test::TestRelay Relay{Clock};
+    RelayGuest& Master = Relay.Enter();
+    RelayGuest& Other = Relay.Enter();
+
+    void Begin(int masterSlots) {
+        Master.Play("master", masterSlots);
+        Relay.Settle();
+        Other.Play("other");
+        Relay.Run(2s);
+    }
+
+    void ExpectBothUpToDateAndAgreed() {
+        EXPECT_NEAR(Master.Game->VerifiedTick(), Other.Game->VerifiedTick(), 15);
+        const int tick = std::min(Master.Game->Checksums.rbegin()->first, Other.Game->Checksums.rbegin()->first);
+        EXPECT_EQ(Master.Game->Checksums.at(tick), Other.Game->Checksums.at(tick));
+        EXPECT_THAT(Other.Heard, IsEmpty());
+        EXPECT_THAT(Log.Errors(), IsEmpty());
+    }
+
+    static std::string Report(int frame, int checksum) {
+        return fmt::format(R"({{"Checksum":1844674407370955160{},"FrameNumber":{}}})", checksum, frame);
+    }
+};
+
+TEST_F(RelayMatch, StaysInStepUnderLagAndLossAndCarriesRecordsLargerThanADatagram) {
+    for (RelayGuest& guest : Relay.Guests) {
+        guest.Client.Peer().LagSimulation = {true, 60, 60, 30, 30, 10, 10};
+    }
+    Begin(3);
+    for (const int player : Master.Game->Session->LocalPlayers()) {
+        Master.Game->Session->SendPlayerData(player, Bytes(1000, 7));
+    }
+    Relay.Run(20s);
+
+    EXPECT_GT(Other.Game->VerifiedTick(), 630);
+    ASSERT_EQ(Other.Game->Joined.size(), 3U);
+    EXPECT_EQ(Other.Game->Joined.front().second.size(), 1000 + LockstepTickInput::ACTOR_NUMBER_BYTES);
+    ExpectBothUpToDateAndAgreed();
+}
+
+TEST_F(RelayMatch, GoesOnWithoutItsMasterWhoGetsItsFirstSlotBackUnderANewNumber) {
+    Begin(3);
+    Master.Client.Disconnect();
+    const int tickAtDrop = Other.Game->VerifiedTick();
+    Relay.Run(4s);
+    EXPECT_TRUE(Other.Client.IsMasterClient());
+    EXPECT_NEAR(Other.Game->VerifiedTick(), tickAtDrop + 120, 2);
+
+    Relay.Connect(Master).Client.JoinOrCreateRoom("arena", test::MATCH_ROOM_OPTIONS);
+    Relay.Settle();
+    Master.Play("master");
+    Relay.Run(2s);
+    EXPECT_EQ(Master.Actor(), 3);
+    EXPECT_EQ(Master.Game->Started, "snapshot");
+    const std::vector<LockstepTickInput>& inputs = Other.Game->Confirmed.back().Inputs;
+    EXPECT_THAT(inputs[0].Data, testing::SizeIs(4));
+    EXPECT_EQ(inputs[1].Flags, LockstepInputFlags::PlayerNotPresent) << "its bots stand idle";
+    ExpectBothUpToDateAndAgreed();
+}
+
+TEST_F(RelayMatch, RemovesOnlyTheSessionThatItCannotServe) {
+    Begin(3);
+    RelayGuest& extra = Relay.Enter();
+    extra.Play("extra");
+    Relay.Run(1s);
+    EXPECT_THAT(extra.Heard, ElementsAre("event 45 from 0"));
+    ExpectBothUpToDateAndAgreed();
+}
+
+TEST_F(RelayMatch, TellsEverybodyOfAFalseChecksumOfEitherKind) {
+    Begin(1);
+    const RelayEventOptions toRelay{.TargetActors = {RELAY_SERVER_ACTOR}};
+    Master.Client.RaiseEvent(RelayEventCode::FrameChecksum, Report(30, 1), toRelay);
+    for (const std::string& harmless : {Report(30, 1), Report(9000, 1), Report(9000, 2), std::string("{\"Che")}) {
+        Other.Client.RaiseEvent(RelayEventCode::FrameChecksum, harmless, toRelay);
+    }
+    Relay.Settle();
+    EXPECT_THAT(Master.Heard, IsEmpty());
+
+    Other.Client.RaiseEvent(RelayEventCode::FrameChecksum, Report(30, 2), toRelay);
+    Relay.Settle();
+    EXPECT_THAT(Master.TakeHeard(), ElementsAre("event 47 from 0"));
+    EXPECT_THAT(Other.TakeHeard(), ElementsAre("event 47 from 0"));
+
+    Other.Game->ExtraRule = [](test::ToyFrame& frame) { ++frame.State.Digest; };
+    Relay.Run(1.2s);
+    EXPECT_THAT(Master.Heard, testing::Contains("event 47 from 0"));
+}
+
+TEST_F(RelayMatch, IsNotChangedByAnythingThatAnIntruderSends) {
+    using namespace RelayWire;
+    Begin(1);
+    const Hello hello{Relay.AppId, Relay.Version, "intruder"};
+    const Join join{.RoomName = "arena"};
+    Intruder intruder(Relay);
+    EXPECT_EQ(intruder.Ask(join), RelayJoinError::WrongState);
+    intruder.Ask(hello);
+    ASSERT_EQ(intruder.Ask(join), RelayJoinError::None);
+    EXPECT_EQ(intruder.Ask(join), RelayJoinError::AlreadyInRoom);
+    Intruder twin(Relay);
+    twin.Ask(hello);
+    EXPECT_EQ(twin.Ask(Join{.RoomName = "arena", .IsRejoin = true}), RelayJoinError::PlayerStillActive);
+
+    const Bytes forgedInput{0xEE};
+    const int soon = Master.Game->VerifiedTick() + 10;
+    const LockstepWire::Inputs inputs{{{0, soon, std::vector(20, forgedInput)}}};
+    intruder.Ask(Lockstep{LockstepWire::Encode(LockstepWire::Join{"intruder", 1, 0, {.PlayerCount = 4}})});
+    intruder.Ask(Lockstep{LockstepWire::Encode(inputs)});
+    intruder.Ask(Lockstep{LockstepWire::Encode(LockstepWire::PlayerData{1, {1, 2, 3}})});
+    intruder.Ask(SetRoomProperties{{{RelayKey::START, true}}});
+    for (const char* prefix : {"a", "b"}) {
+        RelayProperties many;
+        while (many.size() < MAX_PROPERTIES) {
+            many[prefix + std::to_string(many.size())] = true;
+        }
+        intruder.Ask(SetPlayerProperties{many});
+    }
+
+    const Bytes event = EncodeRequest(RaiseEvent{RelayEventCode::Kicked, "content"});
+    for (std::size_t size = 0; size < event.size(); ++size) {
+        intruder.Send(ByteView(event).first(size));
+    }
+    for (const std::size_t size : {event.size() + 1, MAX_REQUEST_BYTES + 1, std::size_t{20'000}}) {
+        Bytes oversized = event;
+        oversized.resize(size);
+        intruder.Send(oversized);
+    }
+    intruder.Settle();
+    Relay.Run(2s);
+
+    for (const LockstepTickInputSet& set : Other.Game->Confirmed) {
+        EXPECT_NE(set.Inputs[0].Data, forgedInput);
+    }
+    EXPECT_THAT(Other.Game->Joined, IsEmpty());
+    EXPECT_THAT(Other.Client.Room()->Properties, IsEmpty());
+    EXPECT_EQ(Other.Client.Room()->Players.back().Properties.size(), MAX_PROPERTIES);
+    EXPECT_EQ(Log.Count("dropped a message"), 1);
+    ExpectBothUpToDateAndAgreed();
+}
+
+TEST_F(RelayMatch, PassesOnOnlyTheStartOfAFlood) {
+    constexpr int FLOOD = 3000;
+    for (int sent = 1; sent <= FLOOD; ++sent) {
+        Master.Client.RaiseEvent(RelayEventCode{1}, "");
+        if (sent % 100 == 0) {
+            Relay.Run(test::TestRelay::FRAME);
+        }
+    }
+    Relay.Run(1s);
+    EXPECT_LT(Other.Heard.size(), FLOOD / 2U);
+}
+
+TEST(LocalServerRelay, AnswersAtTheAddressInTheConnectFile) {
+    test::TestServer server(SystemClock());
+    const RelaySettings relay = ConnectSettings::Load(server->ClientFile()).Relay;
+    RelayClient client(SystemClock());
+    client.Connect(relay.Host, relay.Port, relay.AppIds.Production, "1");
+    while (client.IsConnecting()) {
+        client.Dispatch();
+        std::this_thread::yield();
+    }
+    EXPECT_TRUE(client.IsConnected());
+    EXPECT_EQ(server->Relay().Usage(relay.AppIds.Production).ConcurrentUsers, 1);
+    EXPECT_EQ(relay.AppIds.Production.size(), 36U);
+}
+
+} // namespace
+} // namespace tussel

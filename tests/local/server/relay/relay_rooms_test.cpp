@@ -1,0 +1,154 @@
+#include "support/log_capture.h"
+#include "support/test_relay.h"
+
+#include <gmock/gmock.h>
+
+namespace tussel {
+namespace {
+
+using namespace std::chrono_literals;
+using test::RelayGuest;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct RelayRooms : testing::Test {
+    test::LogCapture Log;
+    ManualClock Clock;
+    test::TestRelay Relay{Clock};
+
+    /// The last thing that the guest hears of it.
+    std::string Join(RelayGuest& guest) {
+        guest.Client.JoinOrCreateRoom("arena", test::MATCH_ROOM_OPTIONS);
+        return Answer(guest);
+    }
+    std::string Rejoin(RelayGuest& guest) {
+        guest.Client.RejoinRoom("arena");
+        return Answer(guest);
+    }
+    std::string Answer(RelayGuest& guest) {
+        Relay.Settle();
+        return guest.Heard.empty() ? "" : guest.TakeHeard().back();
+    }
+    RelayUsage Usage() const { return Relay.Service->Usage(RelayService::AppIds().Development); }
+};
+
+TEST_F(RelayRooms, KeepApplicationsVersionsAndNamesApartAndAreCountedByApplication) {
+    Relay.Enter();
+    EXPECT_EQ(Relay.Enter().Actor(), 2);
+    EXPECT_EQ(Relay.Enter("another").Actor(), 1);
+    Relay.Version = "newer";
+    EXPECT_EQ(Relay.Enter().Actor(), 1);
+    Relay.Connect();
+    Relay.AppId = RelayService::AppIds().Staging;
+    EXPECT_EQ(Relay.Enter().Actor(), 1);
+
+    const RelayUsage before = Usage();
+    EXPECT_EQ(before.ConcurrentUsers, 5);
+    EXPECT_EQ(before.Rooms, 3);
+    Relay.Guests.front().Client.RaiseEvent(RelayEventCode{1}, std::string(1000, 'x'));
+    Relay.Settle();
+    EXPECT_NEAR(Usage().TrafficBytes - before.TrafficBytes, 2000, 100) << "once in, once out";
+    EXPECT_EQ(Relay.Service->Usage(RelayService::AppIds().Production).TrafficBytes, 0);
+}
+
+TEST_F(RelayRooms, KeepAnInactivePlaceForThreeSecondsAndNeverReuseItsNumber) {
+    RelayGuest& guest = Relay.Connect();
+    EXPECT_EQ(Rejoin(guest), "refused 32748") << "no room";
+    EXPECT_EQ(Join(guest), "joined");
+    EXPECT_EQ(Join(guest), "refused 32750");
+    for (int others = 0; others < 3; ++others) {
+        Relay.Enter();
+    }
+
+    guest.Client.LeaveRoom(true);
+    EXPECT_EQ(Join(guest), "refused 32749");
+    RelayGuest& fifth = Relay.Connect();
+    EXPECT_EQ(Join(fifth), "refused 32000") << "an inactive player fills its place";
+    EXPECT_EQ(Rejoin(fifth), "refused 32748") << "the same nick name is not the same player";
+    Relay.Run(2.4s);
+    EXPECT_EQ(Rejoin(guest), "joined");
+    EXPECT_EQ(guest.Actor(), 1);
+
+    guest.Client.LeaveRoom(true);
+    Relay.Run(3.1s);
+    EXPECT_EQ(Rejoin(guest), "refused 32748");
+    EXPECT_EQ(Join(guest), "joined");
+    EXPECT_EQ(guest.Actor(), 5);
+}
+
+TEST_F(RelayRooms, OutliveTheirLastPlayerByAMinute) {
+    RelayGuest& guest = Relay.Enter();
+    guest.Client.LeaveRoom(false);
+    Relay.Run(59.8s);
+    EXPECT_EQ(Usage().Rooms, 1);
+    Relay.Run(0.4s);
+    EXPECT_EQ(Usage().Rooms, 0);
+}
+
+TEST_F(RelayRooms, ChooseAMasterOnlyWhenTheMasterGoesAndTakeRoomPropertiesFromItAlone) {
+    RelayGuest& first = Relay.Enter();
+    RelayGuest& second = Relay.Enter();
+    RelayGuest& third = Relay.Enter();
+    EXPECT_TRUE(first.Client.IsMasterClient());
+
+    first.Client.Disconnect();
+    Relay.Settle();
+    EXPECT_TRUE(third.Client.Room()->Players.front().IsInactive);
+    EXPECT_EQ(Rejoin(Relay.Connect(first)), "joined");
+    EXPECT_EQ(first.Client.Room()->MasterActor, 2);
+
+    second.Client.SetRoomProperties({{RelayKey::GAME_MODE, "Arena"}});
+    Relay.Settle();
+    first.Client.SetRoomProperties({{RelayKey::GAME_MODE, "Forged"}, {RelayKey::START, true}});
+    Relay.Settle();
+    EXPECT_EQ(third.Client.Room()->Properties, (RelayProperties{{RelayKey::GAME_MODE, "Arena"}}));
+
+    second.Client.LeaveRoom(true);
+    Relay.Settle();
+    EXPECT_TRUE(first.Client.IsMasterClient());
+}
+
+TEST_F(RelayRooms, WaitTwentySecondsForAPlayerWhoIsNotReady) {
+    RelayGuest& prompt = Relay.Enter("all ready");
+    RelayGuest& master = Relay.Enter();
+    RelayGuest& slow = Relay.Enter();
+    Relay.Run(5s);
+    for (RelayGuest* guest : {&prompt, &master}) {
+        guest->Client.SetRoomProperties({{RelayKey::START, true}});
+        guest->Client.SetLocalPlayerProperties({{RelayKey::IS_READY, true}});
+    }
+    Relay.Run(19.8s);
+    EXPECT_THAT(master.Heard, IsEmpty());
+    Relay.Run(2s);
+    EXPECT_THAT(master.Heard, ElementsAre("event 43 from 0"));
+    EXPECT_THAT(slow.Heard, ElementsAre("event 43 from 0"));
+    EXPECT_THAT(prompt.Heard, IsEmpty());
+    EXPECT_EQ(Join(Relay.Connect()), "event 43 from 0");
+}
+
+TEST_F(RelayRooms, StampTheSenderOnEventsAndPassThemToTheirTargets) {
+    RelayGuest& first = Relay.Enter();
+    RelayGuest& second = Relay.Enter();
+    RelayGuest& third = Relay.Enter();
+    second.Client.RaiseEvent(RelayEventCode::Kicked, "");
+    second.Client.RaiseEvent(RelayEventCode{7}, "", {.TargetActors = {3, 3, 99}});
+    second.Client.RaiseEvent(RelayEventCode{8}, "", {.TargetActors = {RELAY_SERVER_ACTOR}});
+    Relay.Settle();
+    EXPECT_THAT(first.Heard, ElementsAre("event 45 from 2"));
+    EXPECT_THAT(second.Heard, IsEmpty());
+    EXPECT_THAT(third.Heard, ElementsAre("event 45 from 2", "event 7 from 2"));
+}
+
+TEST_F(RelayRooms, AreNotMadeWithoutEndForOneConnection) {
+    RelayGuest& guest = Relay.Connect();
+    for (int room = 0; room <= RelayService::MAX_ROOMS_MADE_PER_CONNECTION; ++room) {
+        guest.Client.LeaveRoom(true);
+        guest.Client.JoinOrCreateRoom(std::to_string(room), test::MATCH_ROOM_OPTIONS);
+        Relay.Settle();
+    }
+    EXPECT_EQ(guest.Heard.back(), "not created");
+    EXPECT_TRUE(Relay.Enter().Client.IsInRoom());
+}
+
+} // namespace
+} // namespace tussel

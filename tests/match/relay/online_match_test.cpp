@@ -1,0 +1,212 @@
+#include "app/state/application_state.h"
+#include "lockstep/serialization/crc64.h"
+#include "match/bots/ai.h"
+#include "match/relay/relay_fixture.h"
+#include "match/runner/loadout.h"
+#include "match/runner/sim_callbacks.h"
+#include "match/runner/sim_util.h"
+#include "match/specs/spec_asset.h"
+#include "sim/state/config/simulation_config.h"
+
+namespace tussel {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Checksums = std::map<int, std::uint64_t>;
+
+constexpr const char* DESYNC = "SERVER SIMULATION DESYNC DETECTED !!!";
+const LockstepSessionConfig SESSION{.PlayerCount = 4, .ChecksumInterval = 30};
+
+/// Differs from tick to tick, so that no prediction of it is right.
+Input Wander(int step) {
+    return {.MovementX = static_cast<std::int8_t>(step % 200 - 100), .MovementY = 60};
+}
+
+void NoteChecksum(Checksums& checksums, const Frame& frame) {
+    if (frame.IsVerified && frame.Number % 30 == 0) {
+        checksums[frame.Number] = Crc64(0, frame.Serialize());
+    }
+}
+
+struct Wanderer final : SimInputProvider {
+    Input PollInput(int player) override { return Wander(Time::FrameCount() + 50 * player); }
+};
+
+struct Witness final : SimCallbacks {
+    Checksums Seen;
+    /// The frame that each start began with.
+    std::vector<int> Starts;
+
+    void OnGameStart(SimRunner&) override { Starts.push_back(0); }
+    void OnGameStartFromSnapshot(SimRunner&, int frameNumber) override { Starts.push_back(frameNumber); }
+    void OnSimulateFinished(SimRunner&, const Frame& frame) override { NoteChecksum(Seen, frame); }
+};
+
+/// The game is the master, with two bot slots, and plays the real match against one more client.
+struct OnlineMatch : test::RelayFixture {
+    Witness& Ours = Game->Kept().AddChild("witness").Add<Witness>();
+    test::RelayGuest* Rival = nullptr;
+    SimGame RivalGame;
+    std::optional<LockstepSession> RivalSession;
+    Checksums Theirs;
+
+    OnlineMatch() {
+        EngineDB::Init();
+        Ours.Owner().Add<Wanderer>();
+        ApplicationState::Instance().CurrentMatchType = ApplicationState::MatchType::Online;
+        RivalGame.InputSource = [](int tick, int) { return Wander(tick); };
+        RivalGame.Callbacks.OnSimulateFinished.Listen([this](const Frame& frame) { NoteChecksum(Theirs, frame); });
+        Relay.AdvanceFrame = [this] {
+            Game.Step();
+            if (RivalSession) {
+                RivalSession->Update(test::TestRelay::FRAME);
+            }
+        };
+        Game->LoadScene(MAP);
+        EnterRoom();
+        Rival = &Relay.Enter(ROOM);
+    }
+
+    static RuntimeConfig Match() { return {.Map = {MAP}, .SimulationConfig = {SimulationConfig::DEFAULT_GUID}}; }
+
+    static RuntimePlayer Record(int player) {
+        RuntimePlayer record = Loadout::Random().ToRecord();
+        record.PlayerNumericId = player;
+        record.TeamId = player;
+        return record;
+    }
+
+    static void StartOurs(std::string clientId) {
+        SimUtil::StartGame({std::move(clientId), 4, {.RuntimeConfig = Match(), .DeterministicConfig = SESSION}}, 2);
+    }
+
+    void Begin() {
+        StartOurs("ours");
+        Relay.Settle();
+        RivalSession.emplace(RivalGame, LockstepSessionArguments{.Mode = LockstepMode::Multiplayer,
+                                                                 .Config = SESSION,
+                                                                 .ClientId = "theirs",
+                                                                 .Transport = &Rival->Client.OpenTransport()});
+        Relay.Run(0.5s);
+        for (const int player : SimRunner::Default()->LocalPlayers()) {
+            SimRunner::Default()->SendPlayerData(player, Record(player));
+        }
+        RivalSession->SendPlayerData(3, RuntimePlayer::ToByteArray(Record(3)));
+        Relay.Run(0.5s);
+    }
+
+    void PlayIntoTheFight() {
+        Begin();
+        Relay.Run(25s);
+        ASSERT_NE(SimUtil::GetLocalCharacter(), nullptr);
+    }
+
+    /// Returns the last frame verified before the outage.
+    int CutOff(Seconds outage, bool isNoticedAtOnce) {
+        Client().Peer().LagSimulation = test::DEAD_LINE;
+        Relay.Settle();
+        const int kept = SimRunner::Default()->VerifiedFrame()->Number;
+        if (isNoticedAtOnce) {
+            Helper().Disconnect(false);
+            Helper().OnConnectionFail(RelayDisconnectCause::DisconnectByServerTimeout);
+        }
+        const int rivalsTick = RivalSession->VerifiedFrame()->Number;
+        Relay.Run(outage);
+        EXPECT_NEAR(RivalSession->VerifiedFrame()->Number - rivalsTick, outage.count() * 30, 4) << "it plays on";
+        Client().Peer().LagSimulation = {};
+        Relay.Run(8s);
+        return kept;
+    }
+
+    void ExpectBothUpToDateAndAgreed() {
+        ASSERT_TRUE(SimUtil::Running());
+        EXPECT_NEAR(SimRunner::Default()->VerifiedFrame()->Number, RivalSession->VerifiedFrame()->Number, 10);
+        const int common = std::min(Ours.Seen.rbegin()->first, Theirs.rbegin()->first);
+        EXPECT_EQ(Checksums(Ours.Seen.begin(), Ours.Seen.upper_bound(common)),
+                  Checksums(Theirs.begin(), Theirs.upper_bound(common)));
+        EXPECT_THAT(Log.Errors(), IsEmpty());
+    }
+
+    void RivalReports(int frame, std::uint64_t checksum) {
+        Rival->Client.RaiseEvent(RelayEventCode::FrameChecksum,
+                                 fmt::format(R"({{"Checksum":{},"FrameNumber":{}}})", checksum, frame),
+                                 {.TargetActors = {RELAY_SERVER_ACTOR}});
+        Relay.Settle();
+    }
+};
+
+TEST_F(OnlineMatch, RidesOutLagLossAndAnOutageThatEndsNoConnection) {
+    AI::ValidateServerSimulation() = true;
+    Rival->Client.Peer().LagSimulation = {true, 60, 60, 30, 30, 10, 10};
+    PlayIntoTheFight();
+    CutOff(3s, false);
+    EXPECT_THAT(Ours.Starts, ElementsAre(0));
+    ExpectBothUpToDateAndAgreed();
+}
+
+TEST_F(OnlineMatch, RestartsFromItsKeptFrameAfterCutOffsShorterAndLongerThanItsPlaceIsKept) {
+    PlayIntoTheFight();
+    const int afterShort = CutOff(0.5s, true);
+    EXPECT_EQ(Client().LocalPlayer().ActorNumber, 1);
+    EXPECT_TRUE(Rival->Client.IsMasterClient());
+    ExpectBothUpToDateAndAgreed();
+
+    const int afterLong = CutOff(10s, false);
+    EXPECT_EQ(Client().LocalPlayer().ActorNumber, 3);
+    EXPECT_THAT(Ours.Starts, ElementsAre(0, afterShort, afterLong));
+    EXPECT_THAT(SimRunner::Default()->LocalPlayers(), ElementsAre(0));
+    ExpectBothUpToDateAndAgreed();
+}
+
+TEST_F(OnlineMatch, LeftWhileCutOffLeavesNothingForTheNextToRestartFrom) {
+    Begin();
+    Helper().Disconnect(false);
+    Helper().OnConnectionFail(RelayDisconnectCause::DisconnectByServerTimeout);
+    SimUtil::LeaveMatch(Note("left"));
+    EXPECT_THAT(Outcomes, ElementsAre("left"));
+
+    Relay.Start();
+    EnterRoom();
+    StartOurs("next");
+    Relay.Run(3s);
+    EXPECT_THAT(Ours.Starts, ElementsAre(0, 0));
+    EXPECT_EQ(Log.Count("Starting Game"), 2);
+}
+
+TEST_F(OnlineMatch, ReturnsToLoginWhenTheRelayHasNoSlotForIt) {
+    Rival->Play("greedy", 4);
+    Relay.Settle();
+    StartOurs("ours");
+    Relay.Settle();
+    EXPECT_EQ(Log.Count("Client has been kicked out by the server."), 1);
+    EXPECT_TRUE(IsAtLogin());
+    EXPECT_FALSE(Client().IsConnected());
+}
+
+TEST_F(OnlineMatch, ReportsEverySixtiethVerifiedFrameOnlyOnlineAndWhenAskedTo) {
+    Rival->Client.Peer().LagSimulation = {.IsEnabled = true, .OutgoingLag = 30};
+    Begin();
+    Relay.Run(2s);
+    RivalReports(60, 1);
+    EXPECT_THAT(Log.Errors(), IsEmpty()) << "validation is off";
+
+    AI::ValidateServerSimulation() = true;
+    Relay.Run(4s);
+    RivalReports(120, Theirs.at(120));
+    RivalReports(150, 1);
+    EXPECT_THAT(Log.Errors(), IsEmpty());
+    RivalReports(180, Theirs.at(180) + 1);
+    EXPECT_THAT(Log.Errors(), ElementsAre(DESYNC));
+    EXPECT_TRUE(SimUtil::Running());
+
+    ApplicationState::Instance().CurrentMatchType = ApplicationState::MatchType::Practice;
+    Relay.Run(2s);
+    RivalReports(240, 1);
+    EXPECT_EQ(Log.Count(DESYNC), 1);
+}
+
+} // namespace
+} // namespace tussel
