@@ -1,6 +1,7 @@
 #include "sim/headless/soak.h"
 #include "sim/state/config/game_data.h"
 #include "sim/state/content/sim_content.h"
+#include "sim/state/events/events.h"
 #include "sim/state/modes/game_mode_spec.h"
 #include "support/log_capture.h"
 
@@ -40,6 +41,16 @@ TEST_F(Soak, EveryTickComesOutTheSameWhenSimulatedAgainInAFreshFrame) {
     EXPECT_THAT(Log.Errors(), testing::IsEmpty());
     EXPECT_EQ(report.Matches, 3);
     EXPECT_EQ(report.Desyncs, 0);
+}
+
+TEST_F(Soak, ReportsPeersThatDriftApart) {
+    Shorten(20);
+    // Peers reach a tick one after another, so each sees another value.
+    Fixed& delay = Content.Assets().All<GameConstants>().at(0)->HealthRegenStartingDelay;
+    const Subscription tamper = EventCharacterDamaged::OnRaised.Add([&](const auto&) { delay += Fixed::EPSILON; });
+    const SoakReport report = RunSoak({.Matches = 1, .Seed = 1});
+    EXPECT_GT(report.Desyncs, 0);
+    EXPECT_FALSE(report.IsClean());
 }
 
 } // namespace
