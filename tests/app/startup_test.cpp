@@ -150,6 +150,22 @@ TEST(Startup, EndsOnAMessageWhenNoPlayerCanBeRegisteredAlsoOnALaterVisit) {
     EXPECT_TRUE(TestGame::Shows("SOMETHING WENT WRONG"));
 }
 
+TEST(Startup, ShowsTheSplashesOfTheGameAndOfTheBundleOnLaterVisits) {
+    MenuGame game;
+    std::set<std::string> shown;
+    ReturnToLogin(game);
+    const int objectsAtFirst = World::Current().ObjectCount();
+    for (int visit = 0; visit < 30; ++visit) {
+        ReturnToLogin(game);
+        const std::string name = game.Find<LoginMenu>().SplashImage->Source.Name();
+        if (shown.insert(name).second) {
+            game.Shot("login_" + name);
+        }
+    }
+    EXPECT_EQ(shown.size(), game.Find<LoginMenu>().Splashes.size() + ContentBundle::Current().Splashes().size());
+    EXPECT_EQ(World::Current().ObjectCount(), objectsAtFirst) << "kept objects pile up";
+}
+
 TEST(Startup, ReplacesASelectionThatThePlayerDoesNotHold) {
     MenuGame game;
     const auto isHeld = [](const DataObject& entry) {

@@ -33,8 +33,6 @@ void BuildMainMenuScene(SceneObject& scene) {
     for (const auto build : BUILDERS) {
         build(menu);
     }
-    // It puts the pages away as it wakes, so it has to wake after them.
-    menu.Manager.Owner().MoveToLastSibling();
 }
 
 } // namespace tussel

@@ -37,6 +37,7 @@ public:
     kit::Ui<tussel::Canvas> Canvas;
     /// Fills the screen in front of the pages, and is active while a sidebar page is shown.
     kit::Ui<> Sidebar;
+    /// Made after the canvas, so that the pages have woken when it puts them away.
     MainMenuManager& Manager;
 
 private:
