@@ -11,9 +11,10 @@ class ClientProcess {
 public:
     bool Play(std::string_view script) {
         WriteFile(m_folder / "script.drive", script);
-        const std::string command = fmt::format(
-            "'{0}' --connect '{1}' --data-dir '{2}/player' --shots '{2}' '{2}/script.drive' 2>/dev/null",
-            (InstallDirectory() / "bin/tussel-drive").native(), m_server->ClientFile().native(), m_folder.Root().native());
+        const std::string command =
+            fmt::format("'{0}' --connect '{1}' --data-dir '{2}/player' --shots '{2}' '{2}/script.drive' 2>/dev/null",
+                        (InstallDirectory() / "bin/tussel-drive").native(), m_server->ClientFile().native(),
+                        m_folder.Root().native());
         return std::system(command.c_str()) == 0;
     }
 
@@ -42,7 +43,8 @@ void InRealMilliseconds(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK_CAPTURE(Startup, BareProcess, "")->Apply(InRealMilliseconds);
 BENCHMARK_CAPTURE(Startup, ToTheMenu, "wait-scene MainMenu")->Apply(InRealMilliseconds);
 // A window also paints the title screen's pictures. This pays for a PNG file too.
-BENCHMARK_CAPTURE(Startup, ToTheMenuWithTheTitleDrawn, "shot title.png\n wait-scene MainMenu")->Apply(InRealMilliseconds);
+BENCHMARK_CAPTURE(Startup, ToTheMenuWithTheTitleDrawn, "shot title.png\n wait-scene MainMenu")
+    ->Apply(InRealMilliseconds);
 
 } // namespace
 } // namespace tussel

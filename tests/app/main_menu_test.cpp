@@ -98,7 +98,8 @@ TEST_F(MenuFrame, EveryWayOutExitsThePageOnce) {
     TakeJournal();
     Game.Logged.Clear();
     World::Current().RegisterScene(SceneNames::TRAINING_ROOM, [](SceneObject&) {});
-    MainMenuManager::Instance()->StartItemTraining("Vor", "Weapon2_Vor", "Hat1_Vor", ApplicationState::MainMenuView::Main);
+    MainMenuManager::Instance()->StartItemTraining("Vor", "Weapon2_Vor", "Hat1_Vor",
+                                                   ApplicationState::MainMenuView::Main);
     Game.RunUntilScene(SceneNames::TRAINING_ROOM);
     EXPECT_THAT(TakeJournal(), ElementsAre("exit Hall"));
     EXPECT_EQ(UserSettings::Get(Setting::SelectedWeapon("Vor")), "Weapon2_Vor");

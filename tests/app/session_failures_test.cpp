@@ -39,9 +39,11 @@ private:
     static constexpr const char* RESTORE = "Qen_Session_Restore_0";
     static constexpr const char* REGISTER = "Qen_Session_RegisterPlayer";
 
-    static void Connect(Handle session, OnFailure onFailure, void* found, void* opened, void* updated, void* requested) {
+    static void Connect(Handle session, OnFailure onFailure, void* found, void* opened, void* updated,
+                        void* requested) {
         m_onFailure = onFailure ? onFailure : m_onFailure;
-        reinterpret_cast<decltype(&Connect)>(FindModuleSymbol(CONNECT))(session, onFailure, found, opened, updated, requested);
+        reinterpret_cast<decltype(&Connect)>(FindModuleSymbol(CONNECT))(session, onFailure, found, opened, updated,
+                                                                        requested);
     }
     static void Restore(Handle session, CallbackCookie success, CallbackCookie failure) {
         Attempts += 'R';
