@@ -23,6 +23,9 @@ TEST(SimContent, ADamagedFileFailsAtLoadNamingFileAndField) {
              {R"({"$type": "CharacterCollection", "Characters": ["Nobody"]})", "Characters[0]"},
              {R"({"$type": "GameConstants", "DodgeDuration": 0.3, "DodgeInvulnerabilityTime": 0.25})",
               "DodgeInvulnerabilityTime"},
+             {R"({"$type": "SpearSpec", "Attack2": {"ActionTime": 0.6}})", "Attack2"},
+             {R"({"$type": "BombSpec"})", "HitActivationTime"},
+             {R"({"$type": "BombProjectileSpec", "Shape": {"CircleRadius": 1}})", "CollisionDelay"},
              {R"({"$type": "GameData"})", "CharacterCollectionLink"},
              {R"({"$type": "SimulationConfig", "Physics": {"Layers": ["Default"]}})", "Physics"},
          }) {
