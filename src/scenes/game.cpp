@@ -8,6 +8,7 @@
 #include "net/connect_settings.h"
 #include "net/http/http_client.h"
 #include "scenes/login/login_scene.h"
+#include "scenes/match/map_scenes.h"
 #include "scenes/menus/main_menu_scene.h"
 
 namespace tussel {
@@ -32,6 +33,7 @@ void SetUpGame(const ConnectSettings& settings) {
     World::Current().Kept().Instantiate([](SceneObject& root) { root.Add<RelayConnectionHelper>(); }, "Relay");
     World::Current().RegisterScene(SceneNames::LOGIN, BuildLoginScene);
     World::Current().RegisterScene(SceneNames::MAIN_MENU, BuildMainMenuScene);
+    RegisterMapScenes();
 }
 
 void StartGame(const ConnectSettings& settings) {

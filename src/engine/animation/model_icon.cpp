@@ -43,7 +43,7 @@ Picture PaintModelIcon(const VideoClip::Actor& actor, int width, int height, con
     auto& camera = stage.AddChild("Camera").Add<Camera>();
     camera.FieldOfView = ICON_FIELD_OF_VIEW;
     camera.Background = view.Background;
-    camera.CullingMask = LayerMask(OFFSTAGE_LAYER);
+    camera.CullingMask = LayerBit(OFFSTAGE_LAYER);
     camera.Subject = stage;
     camera.TargetTexture = std::make_shared<RenderTexture>(width, height);
     FrameSubject(camera, stage, view);

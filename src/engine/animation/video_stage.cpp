@@ -87,7 +87,7 @@ void VideoStage::BuildSet() {
     camera.FieldOfView = m_clip.FieldOfView;
     camera.Background = m_clip.Background;
     camera.Sky = m_clip.Sky;
-    camera.CullingMask = LayerMask(OFFSTAGE_LAYER);
+    camera.CullingMask = LayerBit(OFFSTAGE_LAYER);
     camera.Subject = m_set;
     camera.TargetTexture = m_output;
 }

@@ -108,7 +108,7 @@ DrawList Camera::Gather(const Replacement& replacement) const {
     DrawList list({Owner().Position(), Owner().Rotation(), ViewMatrix(), ProjectionMatrix(), PixelSize()}, replacement);
     for (Renderer* renderer : Renderer::All()) {
         const SceneObject& object = renderer->Owner();
-        if ((CullingMask & LayerMask(object.Layer)) != 0 && (!Subject || object.IsWithin(*Subject))) {
+        if ((CullingMask & LayerBit(object.Layer)) != 0 && (!Subject || object.IsWithin(*Subject))) {
             renderer->AddTo(list);
         }
     }

@@ -9,7 +9,7 @@ namespace tussel {
 /// Stages (portraits, icons, videos) stand on this layer, which cameras leave out unless asked.
 constexpr int OFFSTAGE_LAYER = 31;
 
-constexpr std::uint32_t LayerMask(int layer) {
+constexpr std::uint32_t LayerBit(int layer) {
     return std::uint32_t{1} << layer;
 }
 
@@ -36,7 +36,7 @@ struct CameraSettings {
     CameraClear Clear = CameraClear::Color;
     Color Background = Color::BLACK;
     MaterialRef Sky;
-    std::uint32_t CullingMask = ~LayerMask(OFFSTAGE_LAYER);
+    std::uint32_t CullingMask = ~LayerBit(OFFSTAGE_LAYER);
     /// When set, only what is within this object is drawn.
     WeakHandle<SceneObject> Subject;
 

@@ -116,10 +116,10 @@ TEST_F(Rendering, CamerasStackByDepthAndFilterByLayer) {
     EXPECT_THAT(Shot().At(MIDDLE + 8, MIDDLE), IsNear(RED));
 
     far.Owner().Layer = 3;
-    View.CullingMask = LayerMask(0);
+    View.CullingMask = LayerBit(0);
     Camera& upper = AddCamera();
     upper.Clear = CameraClear::DepthOnly;
-    upper.CullingMask = LayerMask(3);
+    upper.CullingMask = LayerBit(3);
     upper.Depth = 1;
     EXPECT_THAT(Shot().At(MIDDLE + 8, MIDDLE), IsNear(WHITE));
     EXPECT_THAT(Shot().At(MIDDLE - 10, MIDDLE), IsNear(RED));

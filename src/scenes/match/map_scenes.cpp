@@ -1,0 +1,90 @@
+#include "scenes/match/map_scenes.h"
+
+#include "app/state/scene_names.h"
+#include "engine/render/model.h"
+#include "engine/scene/world.h"
+#include "lockstep/navigation/sim_map.h"
+#include "match/runner/map_components.h"
+#include "match/runner/player_informations.h"
+#include "match/runner/tussel_sim_debug_runner.h"
+#include "match/specs/spec_asset.h"
+#include "menus/catalog/game_mode_collection.h"
+#include "scenes/match/arena_model.h"
+#include "view/camera/game_camera.h"
+#include "view/camera/post_camera.h"
+
+namespace tussel {
+namespace {
+
+constexpr float FIELD_OF_VIEW = 40;
+constexpr float NEAR_CLIP = 1;
+constexpr float FAR_CLIP = 300;
+
+struct Arena {
+    const char* Scene;
+    const char* ModeId;
+    /// What the names of its models and materials start with.
+    const char* Theme;
+    /// The camera starts this far from the origin, looking at it.
+    float OverviewDistance;
+};
+
+constexpr Arena ARENAS[]{
+    {"ArenaGameMode", "TusselStadium", "stadium", 27}, {"ZoduvAdizGameMode", "ZoduvAdiz", "quarry", 28},
+    {"ZezoveDoruGameMode", "ZezoveDoru", "pitch", 28}, {SceneNames::TRAINING_ROOM, "TrainingRoom", "dojo", 24},
+    {SceneNames::TUTORIAL, "Tutorial", "lagoon", 26},
+};
+
+void AddCamera(SceneObject& scene, const Arena& arena, bool hasReplays) {
+    SceneObject& object = scene.AddChild("Main Camera");
+    object.Tag = "MainCamera";
+    auto& camera = object.Add<Camera>();
+    camera.FieldOfView = FIELD_OF_VIEW;
+    camera.NearClip = NEAR_CLIP;
+    camera.FarClip = FAR_CLIP;
+    camera.Sky = Material::Load(std::string(arena.Theme) + "_sky");
+    object.Add<PostCamera>();
+
+    auto& gameCamera = object.Add<GameCamera>();
+    const Vector3 tilt(gameCamera.Angle, 0, 0);
+    object.SetRotation(FromEuler(tilt));
+    object.SetPosition(-object.Forward() * arena.OverviewDistance);
+
+    auto& setup = object.Add<CameraSetup>();
+    setup.GameCamera = gameCamera;
+    if (hasReplays) {
+        auto& replayCamera = object.Add<ReplayCamera>();
+        replayCamera.Position = object.Position();
+        replayCamera.Rotation = tilt;
+        setup.ReplayCamera = replayCamera;
+    }
+}
+
+void AddMatch(SceneObject& scene, const GameModeData& mode) {
+    SceneObject& match = scene.AddChild("Match");
+    match.Add<SimMapData>().MapGuid = mode.MapData;
+    match.Add<TusselMapData>().GameMode = &mode;
+    match.Add<PlayerInformations>();
+    match.Add<TusselSimDebugRunner>();
+}
+
+void BuildMapScene(SceneObject& scene, const Arena& arena) {
+    const GameModeData& mode = GameModeCollection::Current().GetGameMode(arena.ModeId);
+    EngineDB::Init();
+    const SimMap& map = *SimMapLink{mode.MapData};
+    const bool competitive = mode.TeamSizes.size() > 1;
+
+    AddCamera(scene, arena, competitive);
+    AddModel(scene.AddChild("Arena"), ArenaModel(map, arena.Theme));
+    AddMatch(scene, mode);
+}
+
+} // namespace
+
+void RegisterMapScenes() {
+    for (const Arena& arena : ARENAS) {
+        World::Current().RegisterScene(arena.Scene, [&arena](SceneObject& scene) { BuildMapScene(scene, arena); });
+    }
+}
+
+} // namespace tussel
