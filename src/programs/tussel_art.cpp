@@ -1,4 +1,4 @@
-/// Draws a model, an animation, an effect or a video clip from content/ as a sheet of pictures.
+/// Draws a model, an animation, a picture, an effect or a video clip from content/ as a sheet of pictures.
 
 #include "base/clock.h"
 #include "base/command_line.h"
@@ -54,6 +54,14 @@ public:
                 ShootStill(actor, {.Yaw = 90, .Pitch = 0, .Background = BACKDROP});
                 ShootStill(actor, {.Yaw = 180, .Pitch = GAME_PITCH, .Background = BACKDROP});
             }
+        }
+    }
+
+    void ShootPictures() {
+        for (const std::string_view name : Split(m_options.Names, ',')) {
+            ModelPicture picture = ModelPicture::Load(name);
+            picture.View.Background = BACKDROP;
+            ShootStill(picture.Subject, picture.View);
         }
     }
 
@@ -131,9 +139,7 @@ private:
             animator.Speed = 0;
             animator.Play(state, 0, static_cast<float>(moment) / (MOMENTS - 1));
             animator.Advance(0);
-            if (const SceneObject* face = figure.FindDescendant("Skeleton_FaceExpression")) {
-                figure.Get<MeshRenderer>().Properties.SetFloat("_CurrentFace", face->LocalPosition().y);
-            }
+            ShowPosedFace(figure);
             Shoot(camera);
         }
     }
@@ -199,6 +205,7 @@ int main(int argc, char** argv) {
     AddSheetCommand(program, "effect", "Effects, each at four moments", options, &Studio::ShootEffects)
         .Option("--span", options.Span, "World units across one picture")
         .Between(1, 100);
+    AddSheetCommand(program, "picture", "Posed and framed pictures", options, &Studio::ShootPictures);
     AddSheetCommand(program, "video", "A video clip at eight moments", options, &Studio::ShootVideo);
     return program.Run(argc, argv);
 }

@@ -14,7 +14,22 @@ struct IconView {
     /// The height looked at, from the model's bottom (0) to its top (1).
     float Focus = 0.5f;
     Color Background = Color::CLEAR;
+    /// A close-up: when above 0, the picture is this many units high and centred on `LookAt`, whatever that cuts off.
+    float Span = 0;
+    Vector3 LookAt;
 };
+
+/// A posed and framed still from content/pictures.
+struct ModelPicture {
+    VideoClip::Actor Subject;
+    IconView View;
+
+    /// A model's name will do, and shows all of it. Throws JsonError for an unknown name or a bad definition.
+    static const ModelPicture& Load(std::string_view name);
+};
+
+/// Gives a figure the face that its pose asks for.
+void ShowPosedFace(SceneObject& figure);
 
 /// Turns and places the camera so that every mesh within `subject` fills its picture.
 void FrameSubject(Camera& camera, SceneObject& subject, const IconView& view);

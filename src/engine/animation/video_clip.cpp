@@ -16,26 +16,6 @@ MaterialRef OptionalMaterial(const JsonReader& reader, std::string_view field) {
     return Material::TryLoad(OptionalReference(reader, field, ArtKind::Materials));
 }
 
-VideoClip::Actor ReadActor(const std::string& name, const JsonReader& reader) {
-    art::AllowOnly(reader, {"Model", "Animation", "Hold", "At", "Turn", "Scale"});
-    VideoClip::Actor actor{.Name = name,
-                           .ModelName = ArtCatalog::Reference(ArtKind::Models, reader.Member("Model")),
-                           .Animation = art::Text(reader, "Animation"),
-                           .Position = art::Triple(reader, "At"),
-                           .Turn = art::Triple(reader, "Turn"),
-                           .Scale = art::Number(reader, "Scale", 1)};
-    if (!actor.Animation.empty() && !ArtCatalog::Has(ArtKind::Clips, actor.Animation)) {
-        ArtCatalog::Reference(ArtKind::Controllers, reader.Member("Animation"));
-    }
-    art::ForEachMember(reader, "Hold", [&](const std::string& bone, const JsonReader& model) {
-        if (art::FindBone(Model::Load(actor.ModelName).Bones, bone) < 0) {
-            model.Fail("is not a bone of the model");
-        }
-        actor.Held.emplace_back(bone, ArtCatalog::Reference(ArtKind::Models, model));
-    });
-    return actor;
-}
-
 VideoClip::Cue ReadCue(const VideoClip& clip, const JsonReader& reader) {
     art::AllowOnly(reader,
                    {"T", "Who", "Trigger", "Set", "Effect", "At", "Move", "Turn", "Scale", "Over", "Hop", "Material"});
@@ -78,6 +58,7 @@ std::shared_ptr<VideoClip> ReadVideo(const JsonReader& reader) {
         clip->Background = art::Palette().Read(*background);
     }
     art::ForEachMember(reader, "Actors", [&](const std::string& name, const JsonReader& actor) {
+        art::AllowOnly(actor, {"Model", "Animation", "Hold", "At", "Turn", "Scale"});
         clip->Actors.push_back(ReadActor(name, actor));
     });
     art::ForEach(reader, "Cues", [&](const JsonReader& cue) { clip->Cues.push_back(ReadCue(*clip, cue)); });
@@ -86,6 +67,25 @@ std::shared_ptr<VideoClip> ReadVideo(const JsonReader& reader) {
 }
 
 } // namespace
+
+VideoClip::Actor ReadActor(const std::string& name, const JsonReader& reader) {
+    VideoClip::Actor actor{.Name = name,
+                           .ModelName = ArtCatalog::Reference(ArtKind::Models, reader.Member("Model")),
+                           .Animation = art::Text(reader, "Animation"),
+                           .Position = art::Triple(reader, "At"),
+                           .Turn = art::Triple(reader, "Turn"),
+                           .Scale = art::Number(reader, "Scale", 1)};
+    if (!actor.Animation.empty() && !ArtCatalog::Has(ArtKind::Clips, actor.Animation)) {
+        ArtCatalog::Reference(ArtKind::Controllers, reader.Member("Animation"));
+    }
+    art::ForEachMember(reader, "Hold", [&](const std::string& bone, const JsonReader& model) {
+        if (art::FindBone(Model::Load(actor.ModelName).Bones, bone) < 0) {
+            model.Fail("is not a bone of the model");
+        }
+        actor.Held.emplace_back(bone, ArtCatalog::Reference(ArtKind::Models, model));
+    });
+    return actor;
+}
 
 const VideoClip& VideoClip::Load(std::string_view name) {
     return *LoadArt<VideoClip>(ArtKind::Videos, name, ReadVideo);

@@ -5,6 +5,8 @@
 
 namespace tussel {
 
+class JsonReader;
+
 /// A short scripted scene from content/videos: a camera, actors and cues.
 struct VideoClip {
     struct Actor {
@@ -51,6 +53,8 @@ struct VideoClip {
     static const VideoClip& Load(std::string_view name);
 };
 
+/// From the fields Model, Animation, Hold, At, Turn and Scale.
+VideoClip::Actor ReadActor(const std::string& name, const JsonReader& reader);
 /// Builds an actor into an empty object.
 void BuildActor(SceneObject& object, const VideoClip::Actor& actor);
 

@@ -8,8 +8,9 @@ void JsonCodec<Sprite>::Read(const JsonReader& reader, Sprite& sprite) {
     constexpr std::string_view MODEL = "model:";
     const std::string& name = reader.String();
     if (name.starts_with(MODEL)) {
-        sprite = Sprite(name, {256, 256}, [model = name.substr(MODEL.size())](int width, int height) {
-            return PaintModelIcon({.ModelName = model}, width, height);
+        const ModelPicture& picture = ModelPicture::Load(name.substr(MODEL.size()));
+        sprite = Sprite(name, {256, 256}, [&picture](int width, int height) {
+            return PaintModelIcon(picture.Subject, width, height, picture.View);
         });
     } else if (Sprite::Exists(name)) {
         sprite = Sprite(name);

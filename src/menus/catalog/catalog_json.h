@@ -1,6 +1,7 @@
 #pragma once
 
-/// In a catalog file a picture is a sprite's name, or "model:NAME" for a portrait of that model.
+/// In a catalog file a picture is a sprite's name, or "model:NAME" for a picture from content/pictures or of that
+/// model.
 
 #include "base/json_file.h"
 #include "engine/scene/math_json.h"

@@ -1,5 +1,5 @@
 #include "engine/animation/animator.h"
-#include "engine/animation/video_stage.h"
+#include "engine/animation/model_icon.h"
 #include "engine/render/art/art_catalog.h"
 #include "engine/render/particle_system.h"
 #include "support/test_world.h"
@@ -18,6 +18,7 @@ void Load(ArtKind kind, const std::string& name) {
     case ArtKind::Controllers: AnimatorController::Load(name); break;
     case ArtKind::Effects: ParticleEffect::Load(name); break;
     case ArtKind::Videos: VideoClip::Load(name); break;
+    case ArtKind::Pictures: ModelPicture::Load(name); break;
     default: break;
     }
 }
@@ -33,7 +34,7 @@ std::string ErrorOf(ArtKind kind, const std::string& name) {
 
 TEST(Art, AllContentLoads) {
     using enum ArtKind;
-    for (const ArtKind kind : {Materials, Models, Clips, Controllers, Effects, Videos}) {
+    for (const ArtKind kind : {Materials, Models, Clips, Controllers, Effects, Videos, Pictures}) {
         for (const std::string& name : ArtCatalog::Names(kind)) {
             if (!name.starts_with("broken")) {
                 EXPECT_EQ(ErrorOf(kind, name), "");

@@ -10,7 +10,7 @@ namespace tussel {
 namespace {
 
 constexpr std::array FOLDERS{"colors", "materials",   "rigs",    "models", "poses",
-                             "clips",  "controllers", "effects", "videos"};
+                             "clips",  "controllers", "effects", "videos", "pictures"};
 constexpr int LONGEST_BASE_CHAIN = 16;
 
 using Shelf = std::map<std::string, ArtDefinition, std::less<>>;

@@ -10,7 +10,7 @@
 
 namespace tussel {
 
-enum class ArtKind { Colors, Materials, Rigs, Models, Poses, Clips, Controllers, Effects, Videos };
+enum class ArtKind { Colors, Materials, Rigs, Models, Poses, Clips, Controllers, Effects, Videos, Pictures };
 
 /// One definition, with the one it names as its "Base" merged in.
 struct ArtDefinition {
