@@ -10,6 +10,7 @@
 #include "scenes/login/login_scene.h"
 #include "scenes/match/map_scenes.h"
 #include "scenes/menus/main_menu_scene.h"
+#include "scenes/templates/templates.h"
 
 namespace tussel {
 namespace {
@@ -30,6 +31,7 @@ void ApplyEngineSettings() {
 void SetUpGame(const ConnectSettings& settings) {
     WorldLocal<ConnectSettings>() = settings;
     ApplyEngineSettings();
+    RegisterTemplates();
     World::Current().Kept().Instantiate([](SceneObject& root) { root.Add<RelayConnectionHelper>(); }, "Relay");
     World::Current().RegisterScene(SceneNames::LOGIN, BuildLoginScene);
     World::Current().RegisterScene(SceneNames::MAIN_MENU, BuildMainMenuScene);

@@ -54,6 +54,10 @@ Quaternion Slerp(Quaternion from, Quaternion to, float t) {
     return glm::normalize(glm::slerp(from, to, Clamp01(t)));
 }
 
+Quaternion Nlerp(Quaternion from, Quaternion to, float t) {
+    return glm::normalize(Lerp(from, glm::dot(from, to) < 0 ? -to : to, t));
+}
+
 float DeltaAngle(float from, float to) {
     const float turn = WrapAngle(to - from);
     return turn > 180 ? turn - 360 : turn;

@@ -98,6 +98,8 @@ Quaternion LookRotation(Vector3 forward, Vector3 up = Axis::UP);
 Quaternion Inverse(Quaternion rotation);
 /// Takes the short way round, and clamps `t`.
 Quaternion Slerp(Quaternion from, Quaternion to, float t);
+/// The same along a straight line, which is cheaper and not quite even.
+Quaternion Nlerp(Quaternion from, Quaternion to, float t);
 /// The shortest turn from one angle to the other, in (-180, 180].
 float DeltaAngle(float from, float to);
 

@@ -12,6 +12,8 @@
 #include "scenes/match/arena_model.h"
 #include "view/camera/game_camera.h"
 #include "view/camera/post_camera.h"
+#include "view/effects/effects.h"
+#include "view/entities/entity_view_updater.h"
 
 namespace tussel {
 namespace {
@@ -66,6 +68,8 @@ void AddMatch(SceneObject& scene, const GameModeData& mode) {
     match.Add<TusselMapData>().GameMode = &mode;
     match.Add<PlayerInformations>();
     match.Add<TusselSimDebugRunner>();
+    match.Add<EntityViewUpdater>();
+    scene.AddChild("Effects").Add<EffectSpawner>();
 }
 
 void BuildMapScene(SceneObject& scene, const Arena& arena) {

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace tussel {
+
+/// Registers, with the current world, every template that data refers to by name.
+void RegisterTemplates();
+
+// The families, each in a file of its own.
+
+/// The views of the characters, which menus find under CharacterRig::TEMPLATE_FOLDER.
+void RegisterCharacterTemplates();
+
+} // namespace tussel
