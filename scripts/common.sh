@@ -1,6 +1,6 @@
 # Shared by ./play, ./check and .ci/run. Sourced from the project's root.
 
-export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true CCACHE_SLOPPINESS=pch_defines,time_macros
 
 install_missing_packages() {
     local package missing=() as_root=()
