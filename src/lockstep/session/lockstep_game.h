@@ -12,6 +12,8 @@ class ILockstepGame {
 public:
     virtual ~ILockstepGame() = default;
 
+    /// The first thing that a game hears.
+    virtual void SetSessionMode(LockstepMode /*mode*/) {}
     /// A blank frame. Called several times, once the match's settings are agreed: online they are those of the first
     /// peer to join, which need not be the ones that this session was given.
     virtual std::unique_ptr<LockstepFrame> CreateFrame(const LockstepSessionConfig& config, ByteView runtimeConfig) = 0;

@@ -138,6 +138,7 @@ void LockstepSession::TryStart() {
 }
 
 void LockstepSession::CreateFrames() {
+    m_game.SetSessionMode(Mode());
     m_nextInputs = LockstepTickInputSet::Blank(m_arguments.InitialFrame, Config().PlayerCount);
     auto first = CreateFrame();
     first->Number = m_arguments.InitialFrame;

@@ -12,8 +12,6 @@ namespace tussel {
 
 class AuthorityLink;
 
-enum class LockstepMode { Multiplayer, Local, Replay };
-
 struct LockstepSessionArguments {
     LockstepMode Mode = LockstepMode::Local;
     LockstepSessionConfig Config;

@@ -5,6 +5,8 @@
 
 namespace tussel {
 
+enum class LockstepMode { Multiplayer, Local, Replay };
+
 /// The settings that all peers of a match share. Online, those of the first to join hold.
 struct LockstepSessionConfig {
     static constexpr int MAX_PLAYERS = 15;

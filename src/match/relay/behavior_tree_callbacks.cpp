@@ -4,7 +4,7 @@
 #include "backend/protocol/sim_checksum.h"
 #include "base/json_mapping.h"
 #include "lockstep/serialization/crc64.h"
-#include "match/bots/ai.h"
+#include "sim/systems/bots/ai.h"
 #include "match/relay/relay_network.h"
 #include "sim/state/frame.h"
 
@@ -12,7 +12,7 @@ namespace tussel::SimUtil {
 
 void BehaviorTreeCallbacks::OnSimulateFinished(SimRunner& /*runner*/, const Frame& frame) {
     const bool isDue = frame.IsVerified && frame.Number % TICKS_BETWEEN_REPORTS == 0;
-    if (!isDue || !AI::ValidateServerSimulation() || ApplicationState::Instance().IsLocalMatch()) {
+    if (!isDue || !AI::ValidateServerSimulation || ApplicationState::Instance().IsLocalMatch()) {
         return;
     }
     const SimChecksum report{.Checksum = Crc64(0, frame.Serialize()), .FrameNumber = frame.Number};

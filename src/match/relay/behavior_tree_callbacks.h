@@ -3,15 +3,22 @@
 #include "match/runner/sim_callbacks.h"
 #include "net/relay/relay_room.h"
 
+namespace tussel {
+class BotBrains;
+}
+
 namespace tussel::SimUtil {
 
-/// Reports the checksums of an online match's verified frames to the relay, which compares those of all clients.
-/// It sits on the match's runner, so that it lasts exactly as long, whoever builds or destroys bot brains meanwhile.
+/// Sits on a match's runner. Keeps the bots' brains until the match is shut down, and reports the checksums of an
+/// online match's verified frames to the relay, which compares those of all clients.
 class BehaviorTreeCallbacks final : public SimCallbacks {
 public:
     static constexpr int TICKS_BETWEEN_REPORTS = 60;
 
+    std::shared_ptr<BotBrains> Brains;
+
     void OnSimulateFinished(SimRunner& runner, const Frame& frame) override;
+    void OnGameDestroyed(SimRunner&) override { Brains.reset(); }
 
 private:
     RelayEventOptions m_eventOptions{.TargetActors = {RELAY_SERVER_ACTOR}};

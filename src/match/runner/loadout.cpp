@@ -1,7 +1,8 @@
 #include "match/runner/loadout.h"
 
 #include "app/state/user_settings.h"
-#include "match/bots/ai.h"
+#include "sim/systems/bots/ai.h"
+#include "sim/systems/bots/ai_helpers.h"
 #include "menus/catalog/item_catalog.h"
 
 namespace tussel {
@@ -32,7 +33,8 @@ RuntimePlayer Loadout::ToRecord() const {
             .CharacterLevel = 1,
             .WeaponLevel = 1,
             .HatLevel = 1,
-            .ClientHasServerChecksumValidationEnabled = AI::ValidateServerSimulation()};
+            .ClientHasBotsDisabled = AIHelpers::DisableBots,
+            .ClientHasServerChecksumValidationEnabled = AI::ValidateServerSimulation};
 }
 
 } // namespace tussel

@@ -1,6 +1,7 @@
 #include "match/runner/sim_util.h"
 
 #include "backend/bot_namer.h"
+#include "match/bots/bot_settings.h"
 #include "match/relay/behavior_tree_callbacks.h"
 #include "match/relay/relay_connection_helper.h"
 #include "match/runner/map_components.h"
@@ -76,9 +77,11 @@ SimRunner& StartGame(GameStartData startData, int localBotCount) {
         RelayConnectionHelper::Instance()->SetTargetConnectionState(RelayConnectionHelper::TargetState::InMatch);
     }
     WorldLocal<State>().CurrentGameData = startData;
+    auto brains = BotSettings().CreateBehaviorTree(startData.BattleType, startData.BotDifficulty);
     SimRunner& runner =
         SimRunner::StartGame(startData.ClientId, startData.PlayerCount, startData.StartParams, localBotCount);
-    runner.Owner().Add<BehaviorTreeCallbacks>();
+    runner.Game().BotTreeRunner = brains;
+    runner.Owner().Add<BehaviorTreeCallbacks>().Brains = std::move(brains);
     return runner;
 }
 

@@ -6,6 +6,7 @@
 #include "match/runner/map_components.h"
 #include "match/runner/sim_util.h"
 #include "menus/catalog/game_mode_collection.h"
+#include "sim/systems/bots/ai.h"
 
 namespace tussel {
 namespace {
@@ -15,7 +16,7 @@ bool IsPredefinedMatch() {
 }
 
 RuntimePlayer RecordForSeat(const GameModeData& mode, int seat) {
-    const bool isBot = mode.BotsEnabled && seat != 0;
+    const bool isBot = mode.BotsEnabled && (AI::FirstPlayerIsBot || seat != 0);
     RuntimePlayer record = (isBot ? Loadout::Random() : Loadout::Selected()).ToRecord();
     record.PlayerId = std::to_string(seat);
     record.PlayerNumericId = seat;

@@ -8,6 +8,7 @@
 #include "sim/state/config/game_data.h"
 #include "sim/state/events/events.h"
 #include "sim/state/modes/arena_game_mode_spec.h"
+#include "sim/systems/bots/ai.h"
 #include "sim/systems/host/sim_game.h"
 
 #include <list>
@@ -26,8 +27,9 @@ constexpr double JITTER_SHARE = 0.25;
 /// One client, with one player.
 class Peer {
 public:
-    Peer(const CompetitiveMode& mode, LockstepSessionArguments arguments, std::uint64_t seed)
-        : m_mode(mode), m_random(seed), m_session(m_game, std::move(arguments)) {
+    Peer(const AI& ai, const CompetitiveMode& mode, LockstepSessionArguments arguments, std::uint64_t seed)
+        : m_mode(mode), m_random(seed), m_brains(ai.CreateBehaviorTree(mode.BattleType, BotDifficulty::Easy)), m_session(m_game, std::move(arguments)) {
+        m_game.BotTreeRunner = m_brains;
         m_game.Callbacks.OnGameStart.Listen([this] { Join(); });
         m_game.Callbacks.OnEvent.Listen(
             [this](const SimEventBase& event) { m_hasEnded |= event.Id() == EventMatchEnded::ID; });
@@ -48,6 +50,8 @@ private:
 
     const CompetitiveMode& m_mode;
     Random m_random;
+    /// For the shadows.
+    std::shared_ptr<BotBrains> m_brains;
     SimGame m_game;
     LockstepSession m_session;
     bool m_hasEnded = false;
@@ -74,7 +78,7 @@ void Count(SoakActivity& activity, const Frame& frame, const SimEventBase& event
 
 class SoakMatch {
 public:
-    SoakMatch(const CompetitiveMode& mode, const SoakOptions& options, Random& random)
+    SoakMatch(const AI& ai, const CompetitiveMode& mode, const SoakOptions& options, Random& random)
         : m_network(Conditions(options), random.NextBits()) {
         const Bytes config = RuntimeConfig::ToByteArray(mode.Config(static_cast<int>(random.NextBits())));
         for (int peer = 0; peer < MAX_PLAYERS; ++peer) {
@@ -85,7 +89,7 @@ public:
                 .ClientId = std::to_string(peer),
                 .Transport = &m_network.Connect(),
                 .ResimulateEveryTick = options.ResimulateEveryTick};
-            m_peers.emplace_back(mode, std::move(arguments), random.NextBits());
+            m_peers.emplace_back(ai, mode, std::move(arguments), random.NextBits());
         }
     }
 
@@ -152,10 +156,11 @@ Json SoakReport::Summary() const {
 
 SoakReport RunSoak(const SoakOptions& options) {
     const int errorsBefore = Log::ErrorCount();
+    const AI ai = AI::Load();
     Random random(options.Seed);
     SoakReport report;
     for (int match = 0; match < options.Matches; ++match) {
-        SoakMatch(COMPETITIVE_MODES[match % COMPETITIVE_MODES.size()], options, random).Play(report);
+        SoakMatch(ai, COMPETITIVE_MODES[match % COMPETITIVE_MODES.size()], options, random).Play(report);
     }
     report.Errors = Log::ErrorCount() - errorsBefore;
     return report;

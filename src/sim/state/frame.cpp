@@ -278,6 +278,11 @@ void Frame::SetPathFinderCounter(int characterId, int counter) {
     }
 }
 
+bool Frame::FollowsPlayerInput(const Character& character) const {
+    const RuntimePlayer* player = GetPlayerData(character.Fields.Player);
+    return player && (!player->IsBot || m_context->SessionMode == LockstepMode::Multiplayer);
+}
+
 bool Frame::WasControlledByBot(const Character& character) const {
     return character.Fields.WasControlledByBotSystemLastFrame;
 }

@@ -155,6 +155,9 @@ public:
     const Input& GetPlayerInput(int player) const;
     void SetPlayerInput(int player, const Input& input);
 
+    /// False for a character that the bot system plays. In a networked match a record's IsBot counts for nothing:
+    /// it comes from a peer, and a tree cannot be rolled back.
+    bool FollowsPlayerInput(const Character& character) const;
     /// The first system that plays bots, if any.
     IBotSystem* Bots() const { return m_bots; }
     int GetPendingInputsSize() const override { return MAX_CHARACTERS; }

@@ -10,6 +10,7 @@ namespace tussel {
 /// What all the frames of one match share.
 struct SimFrameContext {
     SystemList Systems;
+    LockstepMode SessionMode = LockstepMode::Local;
     LockstepSessionConfig SessionConfig;
     tussel::RuntimeConfig RuntimeConfig;
 

@@ -1,6 +1,6 @@
 #include "app/state/application_state.h"
 #include "lockstep/serialization/crc64.h"
-#include "match/bots/ai.h"
+#include "sim/systems/bots/ai.h"
 #include "match/relay/relay_fixture.h"
 #include "match/runner/loadout.h"
 #include "match/runner/sim_callbacks.h"
@@ -139,7 +139,7 @@ struct OnlineMatch : test::RelayFixture {
 };
 
 TEST_F(OnlineMatch, RidesOutLagLossAndAnOutageThatEndsNoConnection) {
-    AI::ValidateServerSimulation() = true;
+    AI::ValidateServerSimulation = true;
     Rival->Client.Peer().LagSimulation = {true, 60, 60, 30, 30, 10, 10};
     PlayIntoTheFight();
     CutOff(3s, false);
@@ -193,7 +193,7 @@ TEST_F(OnlineMatch, ReportsEverySixtiethVerifiedFrameOnlyOnlineAndWhenAskedTo) {
     RivalReports(60, 1);
     EXPECT_THAT(Log.Errors(), IsEmpty()) << "validation is off";
 
-    AI::ValidateServerSimulation() = true;
+    AI::ValidateServerSimulation = true;
     Relay.Run(4s);
     RivalReports(120, Theirs.at(120));
     RivalReports(150, 1);

@@ -1,6 +1,5 @@
 #include "sim/state/input/input_util.h"
 
-#include "sim/state/config/runtime_player.h"
 #include "sim/state/frame.h"
 #include "sim/state/geometry/fp_util.h"
 
@@ -11,8 +10,7 @@ constexpr int FULL_STICK = 127;
 constexpr int ANGLE_STEPS = 254;
 
 Input ReadFromController(Frame& frame, Character& character) {
-    const RuntimePlayer* player = frame.GetPlayerData(character.Fields.Player);
-    if (player && !player->IsBot) {
+    if (frame.FollowsPlayerInput(character)) {
         return frame.GetPlayerInput(character.Fields.Player.Index());
     }
     if (!frame.Bots()) {

@@ -2,19 +2,55 @@
 
 #include "sim/state/bot_frame.h"
 
+#include <map>
+
 namespace tussel {
 
-/// Plays the characters that no person controls, by writing their pending input.
+class AITree;
+class BotBrains;
+class Pathfinder;
+
+/// Plays the characters that no person controls, by writing their pending input. A character keeps the tree that it
+/// first gets for the rest of the match. Trees live outside the frame and are never rolled back, so in a networked
+/// match only shadows are played here, whose brain reads and writes nothing but the frame.
 class BotSystem final : public SimSystemBase, public IBotSystem {
 public:
-    void Update(Frame&) override {}
+    /// Whether AIHelpers::DisableBots and BotsDifficulty count: only where no other device must get the same result.
+    enum class DeveloperSwitches { Ignored, Obeyed };
 
-    Input GetInputForBot(IBotFrame& frame, const Character& character) override {
-        return frame.GetPendingInput(character.Fields.CharacterId);
-    }
-    bool BeginUpdate(IBotFrame&) override { return false; }
-    void EndUpdate(IBotFrame&) override {}
-    void Update(IBotFrame&, Character&, bool /*enableAI*/) override {}
+    BotSystem(std::weak_ptr<BotBrains> brains, Fixed tickLength, DeveloperSwitches switches);
+    ~BotSystem() override;
+
+    /// Null outside an update.
+    IBotFrame* LastFrame() const { return m_lastFrame; }
+
+    void Update(Frame& frame) override;
+
+    Input GetInputForBot(IBotFrame& frame, const Character& character) override;
+    bool BeginUpdate(IBotFrame& frame) override;
+    void EndUpdate(IBotFrame& frame) override;
+    /// Only between a BeginUpdate that gave true and its EndUpdate.
+    void Update(IBotFrame& frame, Character& character, bool enableAI) override;
+
+private:
+    /// Null when the pool is used up.
+    AITree* BindUnusedBehavior(IBotFrame& frame, const Character& character);
+    void RunDevuRavovShadowAI(IBotFrame& frame, Character& shadow);
+
+    std::weak_ptr<BotBrains> m_brains;
+    Fixed m_tickLength;
+    bool m_obeysSwitches;
+
+    // Both are set for the length of an update, so that the brains cannot go in the middle of one.
+    std::shared_ptr<BotBrains> m_brainsInUse;
+    IBotFrame* m_lastFrame = nullptr;
+
+    /// By character id.
+    std::map<int, AITree*> m_behaviors;
+    /// Serves all shadows: it keeps nothing about the one it steers.
+    std::unique_ptr<Pathfinder> m_shadowPathfinder;
+    bool m_hasBegun = false;
+    bool m_errorPrinted = false;
 };
 
 } // namespace tussel

@@ -34,6 +34,10 @@ void SimGame::SetPredictionArea(FixedVector3 center, Fixed radius) {
     m_context->PredictionAreaRadius = radius;
 }
 
+void SimGame::SetSessionMode(LockstepMode mode) {
+    m_context->SessionMode = mode;
+}
+
 void SimGame::SetUpMatch(const LockstepSessionConfig& config, ByteView runtimeConfig) {
     m_context->SessionConfig = config;
     m_context->RuntimeConfig = RuntimeConfig::FromByteArray(runtimeConfig);

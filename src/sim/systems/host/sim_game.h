@@ -6,7 +6,7 @@
 
 namespace tussel {
 
-class TreeRunner;
+class BotBrains;
 
 /// What a game tells those who watch it.
 struct SimGameCallbacks {
@@ -32,14 +32,17 @@ public:
     /// Asked once for each new tick and local player. Without it, nobody touches anything.
     std::function<Input(int tick, int playerIndex)> InputSource;
     SimGameCallbacks Callbacks;
-    /// The brains of the bots, if the match has any. Not owned.
-    TreeRunner* BotTreeRunner = nullptr;
+    /// Set it before the game starts. Without brains no bot acts, not even a shadow, so all peers need them.
+    std::weak_ptr<BotBrains> BotTreeRunner;
 
     explicit SimGame(SystemFactory createSystems = SystemSetup::CreateSystems);
 
     /// For a configuration with UsePredictionArea. The centre is in the view's axes.
     void SetPredictionArea(FixedVector3 center, Fixed radius);
 
+    const SimFrameContext& Context() const { return *m_context; }
+
+    void SetSessionMode(LockstepMode mode) override;
     std::unique_ptr<LockstepFrame> CreateFrame(const LockstepSessionConfig& config, ByteView runtimeConfig) override;
     void InitializeFrame(LockstepFrame& frame) override;
     /// Nothing that a system throws or a peer sends stops a tick: it is logged, and the rest of the tick runs.

@@ -1,11 +1,13 @@
 #include "sim/systems/host/system_setup.h"
 
+#include "sim/state/frame_context.h"
 #include "sim/systems/bots/bot_system.h"
 #include "sim/systems/characters/character_status_system.h"
 #include "sim/systems/characters/character_system.h"
 #include "sim/systems/characters/movement_system.h"
 #include "sim/systems/combat/combat_systems.h"
 #include "sim/systems/flow/game_system.h"
+#include "sim/systems/host/sim_game.h"
 #include "sim/systems/items/item_systems.h"
 #include "sim/systems/items/trigger_button_systems.h"
 #include "sim/systems/modes/game_mode_system.h"
@@ -14,12 +16,22 @@
 #include "sim/systems/projectiles/projectile_system.h"
 
 namespace tussel {
+namespace {
 
-SystemList SystemSetup::CreateSystems(SimGame& /*game*/) {
+std::unique_ptr<BotSystem> CreateBotSystem(const SimGame& game) {
+    using enum BotSystem::DeveloperSwitches;
+    const SimFrameContext& match = game.Context();
+    return std::make_unique<BotSystem>(game.BotTreeRunner, match.SessionConfig.DeltaTime(),
+                                       match.SessionMode == LockstepMode::Local ? Obeyed : Ignored);
+}
+
+} // namespace
+
+SystemList SystemSetup::CreateSystems(SimGame& game) {
     SystemList systems;
     systems.push_back(std::make_unique<SimCorePhysicsSystemPre>());
     systems.push_back(std::make_unique<SimCoreNavMeshAgentSystem>());
-    systems.push_back(std::make_unique<BotSystem>());
+    systems.push_back(CreateBotSystem(game));
     systems.push_back(std::make_unique<GameSystem>());
     systems.push_back(std::make_unique<CreateLevelObjectsSystem>());
     systems.push_back(std::make_unique<ZAxisSystem>());
