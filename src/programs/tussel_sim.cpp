@@ -95,7 +95,8 @@ int main(int argc, char** argv) {
 
     CommandLine command("tussel-sim", "Plays Tussel matches without a client, and prints one line of JSON.");
     AddMatch(command.Subcommand("match", "A whole match of four bots. Fails on a logged error."), match);
-    AddReplay(command.Subcommand("replay", "Plays a recording again. Fails at the first checksum that differs."), recording);
+    AddReplay(command.Subcommand("replay", "Plays a recording again. Fails at the first checksum that differs."),
+              recording);
     AddSoak(command.Subcommand("soak", "Four peers with random loadouts and inputs over a simulated network, through "
                                        "all three modes. Fails on a desync or a logged error."),
             soak);

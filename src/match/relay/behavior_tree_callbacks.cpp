@@ -4,9 +4,9 @@
 #include "backend/protocol/sim_checksum.h"
 #include "base/json_mapping.h"
 #include "lockstep/serialization/crc64.h"
-#include "sim/systems/bots/ai.h"
 #include "match/relay/relay_network.h"
 #include "sim/state/frame.h"
+#include "sim/systems/bots/ai.h"
 
 namespace tussel::SimUtil {
 

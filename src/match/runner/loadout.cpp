@@ -1,9 +1,9 @@
 #include "match/runner/loadout.h"
 
 #include "app/state/user_settings.h"
+#include "menus/catalog/item_catalog.h"
 #include "sim/systems/bots/ai.h"
 #include "sim/systems/bots/ai_helpers.h"
-#include "menus/catalog/item_catalog.h"
 
 namespace tussel {
 

@@ -28,7 +28,8 @@ constexpr double JITTER_SHARE = 0.25;
 class Peer {
 public:
     Peer(const AI& ai, const CompetitiveMode& mode, LockstepSessionArguments arguments, std::uint64_t seed)
-        : m_mode(mode), m_random(seed), m_brains(ai.CreateBehaviorTree(mode.BattleType, BotDifficulty::Easy)), m_session(m_game, std::move(arguments)) {
+        : m_mode(mode), m_random(seed), m_brains(ai.CreateBehaviorTree(mode.BattleType, BotDifficulty::Easy)),
+          m_session(m_game, std::move(arguments)) {
         m_game.BotTreeRunner = m_brains;
         m_game.Callbacks.OnGameStart.Listen([this] { Join(); });
         m_game.Callbacks.OnEvent.Listen(

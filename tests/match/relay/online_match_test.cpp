@@ -1,12 +1,12 @@
 #include "app/state/application_state.h"
 #include "lockstep/serialization/crc64.h"
-#include "sim/systems/bots/ai.h"
 #include "match/relay/relay_fixture.h"
 #include "match/runner/loadout.h"
 #include "match/runner/sim_callbacks.h"
 #include "match/runner/sim_util.h"
 #include "match/specs/spec_asset.h"
 #include "sim/state/config/simulation_config.h"
+#include "sim/systems/bots/ai.h"
 
 namespace tussel {
 namespace {

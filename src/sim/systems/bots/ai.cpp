@@ -65,7 +65,8 @@ std::vector<AITree::Option> AI::GetOptions(tussel::BattleType battleType) const 
     std::vector<AITree::Option> options{{BotBehavior::Default, standard->Tree}};
     for (const AITree::Option& option : Options) {
         if (option.Behavior == BotBehavior::Default) {
-            Log::Error("{} should not appear in AI.Options. Use AI.DefaultBehaviors instead.", EnumName(option.Behavior));
+            Log::Error("{} should not appear in AI.Options. Use AI.DefaultBehaviors instead.",
+                       EnumName(option.Behavior));
         } else {
             options.push_back(option);
         }
@@ -73,7 +74,8 @@ std::vector<AITree::Option> AI::GetOptions(tussel::BattleType battleType) const 
     return options;
 }
 
-std::shared_ptr<BotBrains> AI::CreateBehaviorTree(tussel::BattleType battleType, tussel::BotDifficulty difficulty) const {
+std::shared_ptr<BotBrains> AI::CreateBehaviorTree(tussel::BattleType battleType,
+                                                  tussel::BotDifficulty difficulty) const {
     if (difficulty == tussel::BotDifficulty::Auto) {
         Log::Error("CreateBehaviorTree: invalid value for the 'difficulty' argument.");
         difficulty = tussel::BotDifficulty::Easy;

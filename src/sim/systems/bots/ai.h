@@ -35,7 +35,8 @@ struct AI {
     /// The battle type's default tree first, then the others. Throws TreeError when it has none.
     std::vector<AITree::Option> GetOptions(tussel::BattleType battleType) const;
     /// Auto is logged as an error, and taken as Easy. Brains built earlier are left alone.
-    std::shared_ptr<BotBrains> CreateBehaviorTree(tussel::BattleType battleType, tussel::BotDifficulty difficulty) const;
+    std::shared_ptr<BotBrains> CreateBehaviorTree(tussel::BattleType battleType,
+                                                  tussel::BotDifficulty difficulty) const;
 };
 
 } // namespace tussel

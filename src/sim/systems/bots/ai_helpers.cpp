@@ -197,7 +197,8 @@ const StaticCollider2D* FindTriggerButton(IBotFrame& frame, int teamId) {
     for (const auto& owned : frame.GetSystems()) {
         if (const SimSystemBase& system = *owned; typeid(system) == typeid(TriggerButtonSystem)) {
             const auto& buttons = static_cast<const TriggerButtonSystem&>(system);
-            return FindTagged(frame, [&](std::string_view tag) { return buttons.GetTriggerButton(frame, tag) == button; });
+            return FindTagged(frame,
+                              [&](std::string_view tag) { return buttons.GetTriggerButton(frame, tag) == button; });
         }
     }
     return nullptr;

@@ -62,7 +62,8 @@ template <class Record> Record* FindClosest(EntityRange<Record> records, FixedVe
     Record* closest = nullptr;
     Fixed shortest = Fixed::MAX_VALUE;
     for (Record& record : records) {
-        if (const Fixed distance = FixedVector2::DistanceSquared(record.Transform2D.Position, from); distance < shortest) {
+        if (const Fixed distance = FixedVector2::DistanceSquared(record.Transform2D.Position, from);
+            distance < shortest) {
             closest = &record;
             shortest = distance;
         }

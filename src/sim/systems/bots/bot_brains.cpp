@@ -44,7 +44,8 @@ BotBrains::BotBrains(std::vector<AITree::Option> options, BotDifficulty difficul
 }
 
 std::shared_ptr<BotBrains> BotBrains::ForReplay(const ReplayFileWithDatabase& replay) {
-    const std::string key = replay.BattleType.empty() ? std::string(EnumName(BattleType::Zozavuzevud)) : replay.BattleType;
+    const std::string key =
+        replay.BattleType.empty() ? std::string(EnumName(BattleType::Zozavuzevud)) : replay.BattleType;
     const auto stored = replay.SerializedBehaviorTrees.find(key);
     if (stored == replay.SerializedBehaviorTrees.end()) {
         throw TreeError(fmt::format("The replay has no trees for the battle type {}.", key));

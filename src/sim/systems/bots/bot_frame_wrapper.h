@@ -22,7 +22,9 @@ public:
     EntityRange<TriggerItem> GetAllTriggerItems(bool excludeCulled) override {
         return RealFrame->GetAllTriggerItems(excludeCulled);
     }
-    EntityRange<Spawner> GetAllSpawners(bool excludeCulled) override { return RealFrame->GetAllSpawners(excludeCulled); }
+    EntityRange<Spawner> GetAllSpawners(bool excludeCulled) override {
+        return RealFrame->GetAllSpawners(excludeCulled);
+    }
     EntityRange<CarryableItem> GetAllCarryableItems(bool excludeCulled) override {
         return RealFrame->GetAllCarryableItems(excludeCulled);
     }

@@ -15,7 +15,8 @@ Input LocalBotRunner::GetBotInputForPlayer(int player) {
         if (!m_botBrains) {
             return {};
         }
-        m_botSystem = std::make_unique<BotSystem>(m_botBrains, frame->DeltaTime(), BotSystem::DeveloperSwitches::Obeyed);
+        m_botSystem =
+            std::make_unique<BotSystem>(m_botBrains, frame->DeltaTime(), BotSystem::DeveloperSwitches::Obeyed);
     }
     m_botFrame.RealFrame = frame;
     const Character* character = GetCharacterForPlayer(m_botFrame, player);

@@ -59,7 +59,8 @@ class AttackCharacter final : public Action {
     }
     TreeStatus Run(const Bot& bot) override {
         const Character* target = AIHelpers::FindCharacter(bot.Frame, *m_characterId);
-        return SuccessIf(target && AIHelpers::IsDirectlyVisible(bot.Frame, bot.Position(), target->Transform2D.Position) &&
+        return SuccessIf(target &&
+                         AIHelpers::IsDirectlyVisible(bot.Frame, bot.Position(), target->Transform2D.Position) &&
                          AIHelpers::AttackCharacter(bot.Frame, bot.Self, *target, *m_attackType, *m_attackAlways));
     }
 };

@@ -77,7 +77,8 @@ class FindClosestEnemyToAvoid final : public Action {
 
     TreeFields Fields() override { return {{"Distance", m_distance}}; }
     TreeStatus Run(const Bot& bot) override {
-        const auto found = WithPlainDistance(AIHelpers::FindClosestEnemyToAvoid(bot.Frame, bot.Position(), bot.TeamId()));
+        const auto found =
+            WithPlainDistance(AIHelpers::FindClosestEnemyToAvoid(bot.Frame, bot.Position(), bot.TeamId()));
         return StoreIfAny(m_distance, found.Enemy ? std::optional(found.Value) : std::nullopt);
     }
 };
