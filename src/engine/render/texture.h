@@ -18,6 +18,7 @@ struct TextureOptions {
     bool Smooth = true;
     bool Repeat = false;
     bool Mipmaps = false;
+    bool Premultiplied = false;
 };
 
 /// A picture that shaders can read, with (0, 0) at its bottom left. It keeps its pixels, and hands them to the
@@ -35,7 +36,7 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     /// True when colours are already multiplied by their alpha, as they are in everything that was drawn.
-    virtual bool IsPremultiplied() const { return false; }
+    virtual bool IsPremultiplied() const { return m_options.Premultiplied; }
 
     /// `pixels` holds the area's rows, lowest first and tightly packed, in the texture's format.
     void SetPixels(PixelRect area, ByteView pixels);

@@ -5,11 +5,13 @@
 #include "engine/scene/world.h"
 #include "lockstep/navigation/sim_map.h"
 #include "match/runner/map_components.h"
+#include "match/runner/match_stats.h"
 #include "match/runner/player_informations.h"
 #include "match/runner/tussel_sim_debug_runner.h"
 #include "match/specs/spec_asset.h"
 #include "menus/catalog/game_mode_collection.h"
 #include "scenes/match/arena_model.h"
+#include "scenes/match/hud.h"
 #include "view/camera/game_camera.h"
 #include "view/camera/post_camera.h"
 #include "view/effects/effects.h"
@@ -67,6 +69,7 @@ void AddMatch(SceneObject& scene, const GameModeData& mode) {
     match.Add<SimMapData>().MapGuid = mode.MapData;
     match.Add<TusselMapData>().GameMode = &mode;
     match.Add<PlayerInformations>();
+    match.Add<MatchStats>();
     match.Add<TusselSimDebugRunner>();
     match.Add<EntityViewUpdater>();
     scene.AddChild("Effects").Add<EffectSpawner>();
@@ -81,6 +84,7 @@ void BuildMapScene(SceneObject& scene, const Arena& arena) {
     AddCamera(scene, arena, competitive);
     AddModel(scene.AddChild("Arena"), ArenaModel(map, arena.Theme));
     AddMatch(scene, mode);
+    BuildMatchHud(scene, mode);
 }
 
 } // namespace
