@@ -34,13 +34,15 @@ public:
 
 private:
     using OnFailure = void (*)(CallbackCookie, int);
+    using OnRecord = void (*)(CallbackCookie, Handle);
+    using OnOpened = void (*)(CallbackCookie);
+    using OnTokenRequested = const char* (*)(CallbackCookie);
 
     static constexpr const char* CONNECT = "Qen_Session_director_connect";
     static constexpr const char* RESTORE = "Qen_Session_Restore_0";
     static constexpr const char* REGISTER = "Qen_Session_RegisterPlayer";
 
-    static void Connect(Handle session, OnFailure onFailure, void* found, void* opened, void* updated,
-                        void* requested) {
+    static void Connect(Handle session, OnFailure onFailure, OnRecord found, OnOpened opened, OnRecord updated, OnTokenRequested requested) {
         m_onFailure = onFailure ? onFailure : m_onFailure;
         reinterpret_cast<decltype(&Connect)>(FindModuleSymbol(CONNECT))(session, onFailure, found, opened, updated,
                                                                         requested);

@@ -15,6 +15,8 @@ constexpr float FAR = std::numeric_limits<float>::max();
 constexpr float FULL_TURN = 2 * std::numbers::pi_v<float>;
 /// Squares of this many pixels that no border comes near are painted without measuring each pixel.
 constexpr int BLOCK = 8;
+/// The distance to an ellipse is an estimate, so only this much of a distance is sure to be empty.
+constexpr float TRUSTED_SHARE = 0.4f;
 
 float EllipseDistance(Vector2 point, Vector2 radii) {
     const float level = glm::length(point / radii);
@@ -132,8 +134,8 @@ public:
         }
         const Vector2 span = VerticalSpan(layer);
         for (int top = 0; top < m_height; top += BLOCK) {
-            for (int left = 0; left < m_width; left += BLOCK) {
-                PaintBlock(layer, span, left, top);
+            for (int left = 0; left < m_width;) {
+                left += BLOCK * PaintBlock(layer, span, left, top);
             }
         }
     }
@@ -153,20 +155,28 @@ public:
 
 private:
     void FinishSheet() {
-        for (std::size_t i = 0; i < m_pixels.size(); ++i) {
-            Blend(m_finished[i], m_pixels[i], Layer::Blend::Over);
-            m_pixels[i] = Vector4(0);
+        for (int y = m_paintedFrom.y; y < std::min(m_paintedTo.y, m_height); ++y) {
+            for (int x = m_paintedFrom.x; x < std::min(m_paintedTo.x, m_width); ++x) {
+                const auto i = static_cast<std::size_t>(y * m_width + x);
+                Blend(m_finished[i], m_pixels[i], Layer::Blend::Over);
+                m_pixels[i] = Vector4(0);
+            }
         }
+        m_paintedFrom = {m_width, m_height};
+        m_paintedTo = {0, 0};
     }
 
-    void PaintBlock(const Layer& layer, Vector2 span, int left, int top) {
+    /// Returns how many blocks along the row that has settled: more than one, far from the layer.
+    int PaintBlock(const Layer& layer, Vector2 span, int left, int top) {
         const float pixel = std::max(m_pixelSize.x, m_pixelSize.y);
         const float fade = std::max(layer.Soft * layer.Scale, pixel);
         const float blockDistance = DistanceTo(layer, (Vector2(left, top) + BLOCK / 2.0f) * m_pixelSize);
         const bool isEven = std::abs(blockDistance) > BLOCK * pixel + fade;
         if (isEven && blockDistance > 0) {
-            return;
+            return 1 + static_cast<int>(std::min(TRUSTED_SHARE * (blockDistance - fade) / (BLOCK * pixel), static_cast<float>(m_width)));
         }
+        m_paintedFrom = glm::min(m_paintedFrom, {left, top});
+        m_paintedTo = glm::max(m_paintedTo, {left + BLOCK, top + BLOCK});
         for (int y = top; y < std::min(top + BLOCK, m_height); ++y) {
             const float row = (static_cast<float>(y) + 0.5f) * m_pixelSize.y;
             const float depth = std::clamp((row - span.x) / std::max(span.y - span.x, pixel), 0.0f, 1.0f);
@@ -179,6 +189,7 @@ private:
                       paint * (layer.Soft > 0 ? glm::smoothstep(0.0f, 1.0f, cover) : cover), layer.Mode);
             }
         }
+        return 1;
     }
 
     static void Blend(Vector4& pixel, Vector4 paint, Layer::Blend mode) {
@@ -190,6 +201,9 @@ private:
     int m_height;
     Vector2 m_pixelSize;
     int m_sheet = 0;
+    /// Bounds of what has been painted on the current sheet.
+    glm::ivec2 m_paintedFrom{m_width, m_height};
+    glm::ivec2 m_paintedTo{0, 0};
     std::vector<Vector4> m_pixels;
     std::vector<Vector4> m_finished;
 };
