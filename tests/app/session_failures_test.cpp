@@ -42,7 +42,8 @@ private:
     static constexpr const char* RESTORE = "Qen_Session_Restore_0";
     static constexpr const char* REGISTER = "Qen_Session_RegisterPlayer";
 
-    static void Connect(Handle session, OnFailure onFailure, OnRecord found, OnOpened opened, OnRecord updated, OnTokenRequested requested) {
+    static void Connect(Handle session, OnFailure onFailure, OnRecord found, OnOpened opened, OnRecord updated,
+                        OnTokenRequested requested) {
         m_onFailure = onFailure ? onFailure : m_onFailure;
         reinterpret_cast<decltype(&Connect)>(FindModuleSymbol(CONNECT))(session, onFailure, found, opened, updated,
                                                                         requested);

@@ -173,7 +173,8 @@ private:
         const float blockDistance = DistanceTo(layer, (Vector2(left, top) + BLOCK / 2.0f) * m_pixelSize);
         const bool isEven = std::abs(blockDistance) > BLOCK * pixel + fade;
         if (isEven && blockDistance > 0) {
-            return 1 + static_cast<int>(std::min(TRUSTED_SHARE * (blockDistance - fade) / (BLOCK * pixel), static_cast<float>(m_width)));
+            return 1 + static_cast<int>(std::min(TRUSTED_SHARE * (blockDistance - fade) / (BLOCK * pixel),
+                                                 static_cast<float>(m_width)));
         }
         m_paintedFrom = glm::min(m_paintedFrom, {left, top});
         m_paintedTo = glm::max(m_paintedTo, {left + BLOCK, top + BLOCK});
