@@ -9,11 +9,14 @@ namespace tussel::kit {
 namespace {
 
 /// Where the feet are, as a share of the picture's height.
-constexpr float STAND_HEIGHT = 0.12f;
+constexpr float STAND_HEIGHT = 0.14f;
 /// The depth at which CharacterRenderer puts a model, for a canvas at its usual distance.
 constexpr float STAND_DEPTH = 8;
-constexpr float FIELD_OF_VIEW = 20.5f;
+constexpr float FIELD_OF_VIEW = 23;
 constexpr float LOOK_DOWN_ANGLE = 8;
+/// The catalog centres each item, and makes it a little over one unit across.
+constexpr float ITEM_SCALE = 1.55f;
+constexpr float ITEM_HEIGHT = 1.15f;
 /// Just below the ground, where a character casts no shadow: pages draw their own.
 const Vector3 STAND_POSITION(0, -0.05f, 0);
 
@@ -47,6 +50,9 @@ CharacterRenderer& MakeOffstagePreview(SceneObject& parent, int pixels) {
         auto& preview = stage.Add<CharacterRenderer>();
         preview.CharacterParent = AddStand(stage, "Character");
         preview.ItemParent = AddStand(stage, "Item");
+        preview.ItemParent->SetPosition(STAND_POSITION + Axis::UP * ITEM_HEIGHT);
+        preview.ItemParent->SetLocalScale(ITEM_SCALE);
+        preview.ItemHeight = ITEM_HEIGHT;
         preview.CharacterCamera = AddStageCamera(stage, pixels);
         preview.UseUIStackManager = false;
         return preview;

@@ -1,5 +1,4 @@
 #include "engine/animation/animator.h"
-#include "engine/render/art/art_catalog.h"
 #include "engine/render/model.h"
 #include "menus/catalog/item_catalog.h"
 #include "scenes/templates/templates.h"
@@ -29,7 +28,7 @@ constexpr CharacterLook CHARACTERS[] = {
     {"Vor", "vor", "Vor", 1.25f},
     {"Daroro", "daroro", "Daroro", 1.35f},
     {"DevuRavov", "devuravov", "DevuRavov", 1.25f},
-    {"DevuRavovShadow", "devuravov", "DevuRavov", 1.25f},
+    {"DevuRavovShadow", "shadow", "DevuRavov", 1.25f},
 };
 
 /// Tighter than other views, since blows have to land where a character is seen.
@@ -40,8 +39,8 @@ void BuildBody(SceneObject& root, std::string_view figure) {
     base.Tag = CharacterRig::MESH_BASE_TAG;
     SceneObject& body = base.AddChild("Body");
     body.Tag = CharacterRig::BODY_TAG;
-    AddModel(body, ArtCatalog::Has(ArtKind::Models, figure) ? figure : "mannequin");
-    body.Add<Animator>(ArtCatalog::Has(ArtKind::Controllers, figure) ? figure : "mannequin");
+    AddModel(body, figure);
+    body.Add<Animator>(figure);
 }
 
 void BuildCharacter(SceneObject& root, const CharacterLook& look) {

@@ -188,7 +188,7 @@ void CharacterRenderer::SetCharacterPosition(const SceneObject& anchor) {
 
 void CharacterRenderer::SetItemPosition(const SceneObject& anchor, const ItemData& item) {
     if (m_itemModel) {
-        m_itemModel->SetPosition(PointBehind(anchor));
+        m_itemModel->SetPosition(PointBehind(anchor) + Axis::UP * ItemHeight);
         SetupItemTransform(item, *m_itemModel);
     }
 }

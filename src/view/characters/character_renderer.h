@@ -30,6 +30,8 @@ public:
     WeakHandle<Camera> UICamera;
     /// The rectangle that shows the character camera's texture. Without one, that camera covers the screen.
     WeakHandle<RectTransform> Picture;
+    /// How far above its anchor the middle of an item floats, so that one anchor serves characters and items.
+    float ItemHeight = 0;
     bool UseUIStackManager = true;
 
     // Each is null while there is none.
@@ -54,7 +56,7 @@ public:
 
     /// Puts the character's feet where an object of the user interface is seen.
     void SetCharacterPosition(const SceneObject& anchor);
-    /// The same for the item, followed by SetupItemTransform.
+    /// Puts the item above that point, followed by SetupItemTransform.
     void SetItemPosition(const SceneObject& anchor, const ItemData& item);
     /// Adds the item's preview pose to the model's, so it is called once for each model.
     void SetupItemTransform(const ItemData& item, SceneObject& model);
