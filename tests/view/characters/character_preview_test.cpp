@@ -103,14 +103,15 @@ TEST_F(CharacterPreviews, StandsWhereItsAnchorIsSeen) {
     EXPECT_LT(Length(character.Position() - unmoved), 1e-3);
 
     frame.Renderer.SetCharacterPosition(frame.Picture.Box(0, 0).At(Center, 200, 0).Object());
-    EXPECT_LT(Length(frame.Renderer.CharacterCamera->WorldToViewport(character.Position()) - Vector3(0.75, 0.5, 8)), 1e-3);
+    EXPECT_LT(Length(frame.Renderer.CharacterCamera->WorldToViewport(character.Position()) - Vector3(0.75, 0.5, 8)),
+              1e-3);
 }
 
 TEST_F(CharacterPreviews, EveryCharacterCanPlayEveryActionWithoutAMatch) {
     for (const WeaponData* weapon : Catalog.Weapons()) {
         const CharacterVisualData& character = *Catalog.FindOwnerCharacter(weapon->UniqueId);
-        SceneObject& view =
-            World::Current().Scene().Instantiate(*Templates::Find("PREFABS/" + character.CharacterSpec.Settings()->View));
+        SceneObject& view = World::Current().Scene().Instantiate(
+            *Templates::Find("PREFABS/" + character.CharacterSpec.Settings()->View));
         auto& actions = view.Get<CharacterActions>();
         actions.PreviewStart(weapon, &character.Hats[0]);
         Stage.Step();

@@ -1,10 +1,9 @@
-#include "view/effects/effects.h"
-
 #include "engine/render/particle_system.h"
 #include "sim/state/events/events.h"
 #include "support/test_world.h"
 #include "view/effects/blob_shadow.h"
 #include "view/effects/decorations.h"
+#include "view/effects/effects.h"
 #include "view/entities/entity_view_updater.h"
 #include "view/entities/item_views.h"
 #include "view/support/shown_match.h"

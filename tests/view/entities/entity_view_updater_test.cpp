@@ -1,11 +1,10 @@
-#include "view/entities/entity_view_updater.h"
-
+#include "lockstep/session/lockstep_session_config.h"
 #include "sim/state/config/runtime_config.h"
 #include "sim/state/config/simulation_config.h"
-#include "lockstep/session/lockstep_session_config.h"
 #include "sim/state/content/sim_content.h"
 #include "sim/systems/host/sim_game.h"
 #include "support/test_world.h"
+#include "view/entities/entity_view_updater.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +18,10 @@ class EntityViews : public testing::Test {
 protected:
     EntityViews() {
         ViewTemplates::Register("Plain", [](SceneObject&) {});
-        ViewTemplates::Register("Certain", [](SceneObject&) {}, Verified);
-        ViewTemplates::Register("Turned", [](SceneObject& root) {
-            root.Add<RotationOffset>().SetOffset(AngleAxis(90, Axis::UP));
-        });
+        ViewTemplates::Register(
+            "Certain", [](SceneObject&) {}, Verified);
+        ViewTemplates::Register(
+            "Turned", [](SceneObject& root) { root.Add<RotationOffset>().SetOffset(AngleAxis(90, Axis::UP)); });
         World.Step();
     }
 
