@@ -177,7 +177,7 @@ TEST_F(SessionTest, TheBundleIsThereForThisBuildAlone) {
     const Json build = ParseJsonFile(InstallDirectory() / "resources/gameConfig.json");
     const std::string prefix = "/" + build.At("AssetBundleS3Bucket").AsString() + "/android_";
     EXPECT_THAT(Fetch(prefix + build.At("GitCommit").AsString()).Body,
-                AllOf(StartsWith("PK"), HasSubstr("manifest.json")));
+                AllOf(StartsWith("PK"), HasSubstr("splashes.json")));
     EXPECT_EQ(Fetch(prefix + "0123abc").Status, 404);
     EXPECT_EQ(Fetch("/../secrets.json").Status, 404);
 }
