@@ -10,6 +10,12 @@ namespace {
 
 Json RemoteFlags(const LocalServerOptions& options) {
     Json flags = ParseJsonFile(ContentDirectory() / "backend/flags.json");
+    // What only the running server knows. The relay's address is not among them: the connect file names it, and the
+    // document's host would take its place.
+    const RelayAppIds& relay = RelayService::AppIds();
+    flags["SimDevAppId"] = relay.Development;
+    flags["SimStageAppId"] = relay.Staging;
+    flags["SimProdAppId"] = relay.Production;
     for (const JsonMember& flag : options.Flags.AsObject()) {
         flags[flag.Name] = flag.Value;
     }

@@ -77,6 +77,7 @@ TEST_F(SessionTest, ANewPlayerGetsTheShippedConfigurationAndTheStarterItems) {
         EXPECT_TRUE(document.At(flag).AsBool()) << flag;
     }
     EXPECT_FALSE(document.At("DebugMode").AsBool());
+    EXPECT_EQ(document.At("SimProdAppId").AsString(), Local->ClientSettings().Relay.AppIds.Production);
     EXPECT_THAT(Logged.Errors(), IsEmpty());
     EXPECT_THAT(Logged.Warnings(), IsEmpty());
 }
