@@ -55,6 +55,8 @@ void Scatter(Frame& frame, CarryableItem& item, const Character& carrier) {
 void CharacterSpec::Validate(const JsonReader& reader) const {
     reader.Require(!Shape.IsEmpty(), "Shape", "a character needs a body");
     reader.Require(!DamageableSpec.IsEmpty(), "DamageableSpec", "a character must be able to take hits");
+    // An unknown weapon falls back to the first, and the weapon brings the basic attack.
+    reader.Require(!Weapons.empty(), "Weapons", "a character needs at least one weapon");
 }
 
 const CharacterSpec& Character::Spec() const {

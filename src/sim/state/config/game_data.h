@@ -45,6 +45,8 @@ TUSSEL_FIELDS(GameMaterials, ProjectileMaterial, ItemAirMaterial)
 /// The playable characters. The first stands in for an unknown one.
 struct CharacterCollection : SimAsset {
     std::vector<AssetLink<CharacterSpec>> Characters;
+
+    void Validate(const JsonReader& reader) const;
 };
 TUSSEL_FIELDS(CharacterCollection, Characters)
 

@@ -43,6 +43,10 @@ void SimulationConfig::Validate(const JsonReader& reader) const {
     }
 }
 
+void CharacterCollection::Validate(const JsonReader& reader) const {
+    reader.Require(!Characters.empty(), "Characters", "needs at least one character, which stands in for unknown ones");
+}
+
 void GameData::Validate(const JsonReader& reader) const {
     ForEachField(*this,
                  [&](std::string_view name, const auto& link) { reader.Require(!link.IsEmpty(), name, "is missing"); });
