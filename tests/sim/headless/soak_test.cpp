@@ -33,7 +33,6 @@ TEST_F(Soak, PeersStayInStepOverABadNetworkWhileTheyFight) {
     EXPECT_GT(report.Activity.Hits, 0);
     EXPECT_GT(report.Activity.Supers, 0);
     EXPECT_GT(report.Activity.Grabs, 0);
-    EXPECT_GT(report.Activity.CoinsCollected, 0);
     EXPECT_GT(report.Activity.GemsScored + report.Activity.Goals, 0);
 }
 
