@@ -72,15 +72,17 @@ void AddReplay(CommandLine command, std::string& file) {
     command.Action([&file] { return Print(PlayRecording(ReadFile(file))); });
 }
 
-void AddSoak(CommandLine command, SoakOptions& options) {
+void AddSoak(CommandLine command, SoakOptions& options, bool& showActivity) {
     command.Option("--matches", options.Matches, "How many matches to play").Required().Between(1, MAX_MATCHES);
     command.Option("--seed", options.Seed, "Decides loadouts, inputs and losses");
     command.Option("--latency", options.LatencyMs, "Milliseconds each way").Between(0, MAX_LATENCY_MS);
     command.Option("--loss", options.LossPercent, "Percent of messages lost").Between(0, MAX_LOSS_PERCENT);
-    command.Action([&options] {
+    command.Flag("--activity", showActivity,
+                 "Also counts, in the verified ticks, the hits, deaths, supers, grabs, coins, gems and goals");
+    command.Action([&options, &showActivity] {
         const SimContent content;
         const SoakReport report = RunSoak(options);
-        fmt::print("{}\n", report.Summary().Dump());
+        fmt::print("{}\n", report.Summary(showActivity).Dump());
         return report.IsClean() ? EXIT_SUCCESS : EXIT_FAILURE;
     });
 }
@@ -92,6 +94,7 @@ int main(int argc, char** argv) {
     MatchArguments match;
     std::string recording;
     SoakOptions soak;
+    bool showActivity = false;
 
     CommandLine command("tussel-sim", "Plays Tussel matches without a client, and prints one line of JSON.");
     AddMatch(command.Subcommand("match", "A whole match of four bots. Fails on a logged error."), match);
@@ -99,6 +102,6 @@ int main(int argc, char** argv) {
               recording);
     AddSoak(command.Subcommand("soak", "Four peers with random loadouts and inputs over a simulated network, through "
                                        "all three modes. Fails on a desync or a logged error."),
-            soak);
+            soak, showActivity);
     return command.Run(argc, argv);
 }

@@ -150,9 +150,19 @@ private:
 
 } // namespace
 
-Json SoakReport::Summary() const {
-    return Json::Object{
+Json SoakActivity::Summary() const {
+    return Json::Object{{"hits", Hits},   {"deaths", Deaths},        {"supers", Supers},
+                        {"grabs", Grabs}, {"coins", CoinsCollected}, {"gems", GemsScored},
+                        {"goals", Goals}};
+}
+
+Json SoakReport::Summary(bool withActivity) const {
+    Json summary = Json::Object{
         {"matches", Matches}, {"ticks", Ticks}, {"rollbacks", Rollbacks}, {"desyncs", Desyncs}, {"errors", Errors}};
+    if (withActivity) {
+        summary["activity"] = Activity.Summary();
+    }
+    return summary;
 }
 
 SoakReport RunSoak(const SoakOptions& options) {

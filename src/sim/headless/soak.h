@@ -27,6 +27,8 @@ struct SoakActivity {
     int CoinsCollected = 0;
     int GemsScored = 0;
     int Goals = 0;
+
+    Json Summary() const;
 };
 
 struct SoakReport {
@@ -40,8 +42,8 @@ struct SoakReport {
     SoakActivity Activity;
 
     bool IsClean() const { return Desyncs == 0 && Errors == 0; }
-    /// All but the activity.
-    Json Summary() const;
+    /// The activity only when asked, so that the line keeps its usual members.
+    Json Summary(bool withActivity = false) const;
 };
 
 /// The content (SimContent) must be in use.

@@ -24,7 +24,7 @@ struct Soak : testing::Test {
 };
 
 TEST_F(Soak, PeersStayInStepOverABadNetworkWhileTheyFight) {
-    Shorten(30);
+    Shorten(60);
     const SoakReport report = RunSoak({.Matches = 3, .Seed = 1, .LatencyMs = 140, .LossPercent = 7});
     EXPECT_THAT(Log.Errors(), testing::IsEmpty());
     EXPECT_EQ(report.Matches, 3);
@@ -33,6 +33,7 @@ TEST_F(Soak, PeersStayInStepOverABadNetworkWhileTheyFight) {
     EXPECT_GT(report.Activity.Hits, 0);
     EXPECT_GT(report.Activity.Supers, 0);
     EXPECT_GT(report.Activity.Grabs, 0);
+    EXPECT_GT(report.Activity.GemsScored + report.Activity.Goals, 0);
 }
 
 TEST_F(Soak, EveryTickComesOutTheSameWhenSimulatedAgainInAFreshFrame) {

@@ -4,8 +4,11 @@
 #include "sim/state/config/game_data.h"
 #include "sim/state/config/runtime_config.h"
 #include "sim/state/config/simulation_config.h"
+#include "sim/state/geometry/fp_util.h"
 #include "sim/state/modes/game_mode_spec.h"
 #include "sim/support/sparring.h"
+#include "sim/systems/characters/character_system.h"
+#include "sim/systems/modes/game_mode_system.h"
 #include "support/allocation_counter.h"
 
 #include <gmock/gmock.h>
@@ -61,6 +64,66 @@ TEST(MatchFlow, WaitsForEveryoneThenPlacesThemAndPlaysAfterTheIntro) {
     match.Tick(2);
     EXPECT_GT(match.Player(0).Transform2D.Position.Y, 5);
     EXPECT_EQ(match.Player(0).ActionInfo.DodgeState, DodgeState::None) << "the mode forbids it";
+}
+
+struct TimedMode : GameModeSpec {
+    Entity* CreateModeEntity(Frame& frame) const override { return frame.CreateTrainingRoomGameMode(); }
+    MatchResults GetResults(Frame&, EntityHandle) const override { return {}; }
+};
+
+TEST(MatchFlow, AScriptedMatchGoesFromJoiningThroughBothIntrosToItsEnd) {
+    Sparring match;
+    auto& mode = match.Assets().Add<TimedMode>("TimedMode");
+    mode.MatchDurationSecs = 20;
+    mode.ExtraIntroDuration = 1;
+    mode.SpawnPositions = {{0, {0, 0}}, {1, {0, 1.25_fx}}};
+    match.Edit<SimMap>(TEST_FLOOR).UserAsset = {"TimedMode"};
+    match.Start(2);
+    match.Join(0, {.Weapon = "Windmill"});
+    match.Join(1, {.Weapon = "Windmill", .Team = 1});
+    const FrameGlobals& globals = match.Frame().Global();
+    match.Tick();
+    EXPECT_EQ(globals.MatchState, MatchState::MatchIntro);
+    match.TickUntil([&] { return globals.MatchState == MatchState::Play; });
+    EXPECT_FALSE(match.Frame().SystemIsEnabled<CharacterSystem>()) << "the mode's own intro holds everyone";
+    EXPECT_EQ(match.TickUntil([&] { return match.Frame().SystemIsEnabled<CharacterSystem>(); }), 30);
+    EXPECT_EQ(match.Events<EventIntroFinished>().size(), 1U);
+    Character& red = match.Red();
+    Character& blue = match.Blue();
+    red.Transform2D.Rotation = FPUtil::ForwardRotation(FixedVector2::UP);
+
+    match.Pad(0).Tap = true;
+    match.Tick(30);
+    EXPECT_EQ(match.Events<EventCharacterDamaged>().size(), 1U);
+    EXPECT_LT(blue.Damageable.Health, 1000);
+
+    const FixedVector2 bluePosition = blue.Transform2D.Position;
+    red.Transform2D.Position = {bluePosition.X, bluePosition.Y - 1.25_fx};
+    match.Pad(0).Dodge = true;
+    match.Tick(30);
+    EXPECT_GT(red.Transform2D.Position.Y, bluePosition.Y + 1) << "through, not around";
+    EXPECT_EQ(blue.Transform2D.Position, bluePosition);
+
+    const CarryableItem& crate = match.AddCrate(red.Transform2D.Position);
+    match.Tick();
+    EXPECT_EQ(crate.Fields.Carrier, red.EntityRef());
+    match.Tick(15);
+    match.Pad(0).Tap = true;
+    match.Tick();
+    EXPECT_EQ(crate.Fields.Thrower, red.EntityRef());
+    EXPECT_NE(crate.DynamicBody.Velocity, FixedVector2::ZERO);
+
+    match.HitBlue({.Damage = 5000});
+    match.Tick();
+    EXPECT_FALSE(blue.Damageable.Alive);
+    EXPECT_EQ(match.TickUntil([&] { return blue.Damageable.Alive; }), 211) << "seven seconds in whole ticks";
+
+    match.TickUntil([&] { return !match.Events<EventMatchEnded>().empty(); });
+    match.Tick(30);
+    EXPECT_EQ(match.Events<EventMatchEnded>().size(), 1U);
+    EXPECT_FALSE(match.Frame().SystemIsEnabled<GameModeSystem>());
+    EXPECT_TRUE(red.Damageable.Invulnerable && blue.Damageable.Invulnerable) << "nobody can be hurt any more";
+    EXPECT_EQ(globals.MatchState, MatchState::Play);
 }
 
 TEST(MatchFlow, StartsWithoutLatecomersWhoGetTheirCharacterOnArrival) {
