@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/images.h"
+#include "menus/widgets/authored_divisor.h"
 
 namespace tussel {
 
@@ -12,13 +13,17 @@ public:
     float MaxAlpha = 0.8f;
     WeakHandle<Image> FlashImage;
 
-    void FlashNow() { StartRoutine(Run(true, true)); }
+    void FlashNow() { Start(true, true); }
     /// Leaves the image lit.
-    void BrightUp() { StartRoutine(Run(true, false)); }
-    void DimDown() { StartRoutine(Run(false, true)); }
+    void BrightUp() { Start(true, false); }
+    void DimDown() { Start(false, true); }
     void Deactivate() const { FlashImage->Owner().SetActive(false); }
 
 private:
+    void Start(bool rises, bool falls) {
+        AuthoredDivisor(FlashLength, "Flash.FlashLength");
+        StartRoutine(Run(rises, falls));
+    }
     Routine Run(bool rises, bool falls);
 };
 
