@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/ui/images.h"
-#include "menus/widgets/authored_divisor.h"
 
 namespace tussel {
 
@@ -20,10 +19,7 @@ public:
     void Deactivate() const { FlashImage->Owner().SetActive(false); }
 
 private:
-    void Start(bool rises, bool falls) {
-        AuthoredDivisor(FlashLength, "Flash.FlashLength");
-        StartRoutine(Run(rises, falls));
-    }
+    void Start(bool rises, bool falls);
     Routine Run(bool rises, bool falls);
 };
 
