@@ -4,6 +4,7 @@
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
+#include "menus/widgets/authored_divisor.h"
 
 namespace tussel {
 namespace {
@@ -17,6 +18,7 @@ std::shared_ptr<RenderTexture> Resized(Texture& source, int width, int height) {
 } // namespace
 
 void BloomCameraEffect::OnEnable() {
+    AuthoredDivisor(Iterations, "BloomCameraEffect.Iterations");
     Owner().Get<Camera>().PostProcess = std::bind_front(&BloomCameraEffect::Apply, this);
 }
 

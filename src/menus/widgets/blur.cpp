@@ -5,6 +5,7 @@
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
+#include "menus/widgets/authored_divisor.h"
 
 namespace tussel {
 namespace {
@@ -23,6 +24,7 @@ std::vector<WeakHandle<Camera>> ScreenCameras() {
 } // namespace
 
 void Blur::BlurNow() {
+    AuthoredDivisor(BlurIterations, "Blur.BlurIterations");
     const glm::ivec2 size = Screen::Size() * TextureScaleFactor;
     UiImage->Source = nullptr;
     m_picture = std::make_shared<RenderTexture>(size.x, size.y);

@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/controls/slider.h"
+#include "menus/widgets/authored_divisor.h"
 #include "menus/widgets/monospaced_text.h"
 
 #include <array>
@@ -22,6 +23,9 @@ void CountAnimation::Restart() {
         m_countTween->Cancel();
     }
     Count->Text = m_amount > 0 ? "" : "0";
+    if (m_amount > 0 && Type == AnimationType::ConstantCountIncreasePerSecond) {
+        AuthoredDivisor(CountIncreasePerSecond, "CountAnimation.CountIncreasePerSecond");
+    }
     if (m_amount > 0) {
         StartRoutine(CountUp());
     }

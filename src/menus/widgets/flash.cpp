@@ -1,8 +1,14 @@
 #include "menus/widgets/flash.h"
 
 #include "engine/scene/frame_time.h"
+#include "menus/widgets/authored_divisor.h"
 
 namespace tussel {
+
+void Flash::Start(bool rises, bool falls) {
+    AuthoredDivisor(FlashLength, "Flash.FlashLength");
+    StartRoutine(Run(rises, falls));
+}
 
 Routine Flash::Run(bool rises, bool falls) {
     const float half = FlashLength / 2;

@@ -12,13 +12,14 @@ public:
     float MaxAlpha = 0.8f;
     WeakHandle<Image> FlashImage;
 
-    void FlashNow() { StartRoutine(Run(true, true)); }
+    void FlashNow() { Start(true, true); }
     /// Leaves the image lit.
-    void BrightUp() { StartRoutine(Run(true, false)); }
-    void DimDown() { StartRoutine(Run(false, true)); }
+    void BrightUp() { Start(true, false); }
+    void DimDown() { Start(false, true); }
     void Deactivate() const { FlashImage->Owner().SetActive(false); }
 
 private:
+    void Start(bool rises, bool falls);
     Routine Run(bool rises, bool falls);
 };
 

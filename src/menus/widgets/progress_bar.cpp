@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "engine/scene/frame_time.h"
+#include "menus/widgets/authored_divisor.h"
 
 namespace tussel {
 
@@ -35,6 +36,7 @@ void ProgressBar::IncreaseByOne() {
 }
 
 void ProgressBar::StartFillAnimation(int oldProgress, int targetProgress, int extensionProgress) {
+    AuthoredDivisor(AnimationLength, "ProgressBar.AnimationLength");
     SetFill(static_cast<float>(oldProgress), targetProgress);
     const auto extension = static_cast<float>(extensionProgress);
     m_animation = Animation{extension / AnimationLength, extension, oldProgress + extensionProgress};

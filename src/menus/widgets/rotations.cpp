@@ -3,12 +3,16 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/frame_time.h"
 #include "engine/ui/images.h"
+#include "menus/widgets/authored_divisor.h"
 
 #include <glm/ext/quaternion_geometric.hpp>
 
 namespace tussel {
 
 void RotateByStep::OnStart() {
+    // Stands still rather than reporting the same fault in every frame.
+    SetEnabled(StepCount > 0);
+    AuthoredDivisor(StepCount, "RotateByStep.StepCount");
     if (const auto* image = Owner().Find<Image>(); image && image->Source) {
         image->Area().SetPivot(image->Source.Pivot());
     }

@@ -1,5 +1,6 @@
 #include "app/popups/ui_stack_manager.h"
 #include "engine/host/offscreen_host.h"
+#include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/ui/hit_test.h"
 #include "menus/widgets/bloom_camera_effect.h"
@@ -12,9 +13,10 @@
 #include "menus/widgets/rotations.h"
 #include "menus/widgets/waiting_captions.h"
 #include "scenes/kit/ui.h"
+#include "support/log_capture.h"
 #include "support/test_canvas.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace tussel::test {
 namespace {
@@ -257,6 +259,46 @@ TEST(BloomCameraEffect, BrightensWhatIsBrightWhileEnabled) {
     const Pixel plain = host.Screenshot().At(32, 32);
     EXPECT_GT(glowing.R, plain.R + 5);
     EXPECT_EQ(glowing.G, plain.G);
+}
+
+TEST(AuthoredDivisors, ThatAreNotAboveZeroAreRefusedByName) {
+    const LogCapture logged;
+    TestCanvas ui;
+    const kit::Ui root(ui.Root);
+
+    auto flash = root.Group().With<Flash>();
+    flash->FlashImage = flash.Image({}).Hidden();
+    flash->FlashLength = 0;
+    EXPECT_THROW(flash->FlashNow(), std::invalid_argument);
+    auto bar = root.Bar();
+    bar->AnimationLength = 0;
+    EXPECT_THROW(bar->StartFillAnimation(3, 10, 4), std::invalid_argument);
+    auto blur = root.Group().With<Blur>();
+    blur->BlurIterations = -1;
+    EXPECT_THROW(blur->BlurNow(), std::invalid_argument);
+
+    // Those that a hook reads are logged once, and the widget stays put.
+    auto spinner = root.Spinner().Object().Find<RotateByStep>();
+    spinner->StepCount = 0;
+    auto counter = root.Counter("coin").Hidden().With<CountAnimation>();
+    counter->Icon = counter.Glyph();
+    counter->Count = counter.Caption();
+    counter->Type = CountAnimation::AnimationType::ConstantCountIncreasePerSecond;
+    counter->CountIncreasePerSecond = 0;
+    counter->Setup(250);
+    counter.Object().SetActive(true);
+    Camera& camera = ui.Scene().Instantiate([](SceneObject& object) -> Camera& {
+        Camera& added = object.Add<Camera>();
+        object.Add<BloomCameraEffect>().Iterations = 0;
+        return added;
+    });
+    ui.Run(1);
+    EXPECT_THAT(logged.Errors(), testing::UnorderedElementsAre(testing::HasSubstr("RotateByStep.StepCount"),
+                                                               testing::HasSubstr("CountIncreasePerSecond"),
+                                                               testing::HasSubstr("BloomCameraEffect.Iterations")));
+    EXPECT_EQ(spinner->Owner().LocalRotation(), Quaternion());
+    EXPECT_EQ(counter->Count->Text, "");
+    EXPECT_FALSE(camera.PostProcess);
 }
 
 } // namespace
