@@ -35,6 +35,11 @@ TEST_F(Publisher, RestoresTheSamePlayerAfterARestartAndOnlyInTheSameFolder) {
     Restart("two");
     EXPECT_FALSE(Session::HasRestorableSession());
     EXPECT_NE(Registered()->GetAccountId(), first->GetPlayerId());
+    // As a player who asks for a new account gets.
+    const Text replacement = Registered()->GetAccountId();
+    const auto restored = NewSession();
+    EXPECT_EQ(Restore(*restored), std::nullopt);
+    EXPECT_EQ(restored->GetAccountId(), replacement);
 }
 
 TEST_F(Publisher, SaysWhyASessionDoesNotOpen) {
@@ -59,7 +64,13 @@ TEST_F(Publisher, AnOutcomeWaitsForAnUpdateThatBeginsAfterItsCall) {
         ++failures;
         session->Restore(UNEXPECTED, retry);
     };
+    Application::Destroy();
     session->Restore(UNEXPECTED, retry);
+    Application::Suspend();
+    Application::Activate();
+    Application::Update();
+    EXPECT_EQ(failures, 0) << "the library has not been started";
+    QENSDK::Initialize("Velmar", "Grindel");
     for (const int updates : {0, 1, 2}) {
         EXPECT_EQ(failures, updates);
         Application::Update();
