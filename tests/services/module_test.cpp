@@ -302,6 +302,9 @@ TEST_F(Publisher, TheConflictHandlerSeesBothValuesAndDecidesWhatIsStored) {
         two.Dispose();
         return "6";
     });
+    Storage three(*session);
+    three.Set("key", "7", UNEXPECTED, UNEXPECTED, join);
+    three.Dispose();
     one.Get("key", read, UNEXPECTED);
     Application::Update();
     EXPECT_THAT(seen, ElementsAre("conflict", "2+1", "4"));
