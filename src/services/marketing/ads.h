@@ -86,7 +86,8 @@ private:
         Call<Setter>(cookie);
     }
 
-    std::mutex m_cookiesMutex;
+    // Recursive, since a notification that comes during the setter may set a handler again.
+    std::recursive_mutex m_cookiesMutex;
     /// By the kind of handler.
     std::map<std::string_view, CallbackCookie> m_cookies;
 };
