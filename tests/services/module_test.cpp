@@ -1,13 +1,17 @@
 #include "base/access_token.h"
 #include "base/digest.h"
+#include "base/json.h"
+#include "base/text.h"
 #include "publisher_fixture.h"
 #include "services/cloud/app_configuration.h"
 #include "services/cloud/assets.h"
 #include "services/cloud/storage.h"
 #include "services/legal/consents.h"
 #include "services/legal/eraser.h"
+#include "services/legal/privacy_web.h"
 #include "services/legal/summary.h"
 #include "services/legal/tos_dialog.h"
+#include "services/marketing/push_notifications.h"
 #include "services/telemetry/analytics.h"
 #include "services/telemetry/game_logs.h"
 
@@ -213,6 +217,45 @@ TEST_F(Publisher, ConfigurationAndAssetsComeFromTheDataFolder) {
     EXPECT_EQ(described.at("maps/a").Hash().Get(), ToHex(Sha256("alpha")));
     EXPECT_THAT(removed, ElementsAre("old"));
     EXPECT_FALSE(std::filesystem::exists(root / "assets/old"));
+}
+
+TEST_F(Publisher, TelemetryIsRecordedAndADeepLinkIsHandedOverOnce) {
+    const auto session = Registered();
+    Analytics(*session).Log("Opened");
+    Attribution::SendPostInstallEvent("Tutorial complete");
+    Application::LogRemote(Application::LogLevel::LoglevelWarning, "net", "slow");
+    const auto push = std::make_shared<PushNotifications>(*session, "device-7");
+    int registered = 0;
+    push->RegisterDevice([&] { ++registered; }, UNEXPECTED);
+    Application::UrlOpened("tussel://invite/3");
+    std::vector<std::string> links;
+    const auto attribution = std::make_shared<Attribution>(*session);
+    attribution->SetDeferredDeepLinkHandler([&](const std::string& link) { links.push_back(link); });
+    attribution->SetDeferredDeepLinkHandler([&](const std::string& link) { links.push_back(link); });
+    Application::Update();
+
+    EXPECT_EQ(registered, 1);
+    EXPECT_EQ(push->GetDeviceToken(), "device-7");
+    EXPECT_THAT(links, ElementsAre("tussel://invite/3"));
+    std::vector<std::string> events;
+    const std::string lines = ReadFile(Folder / "one/publisher/events.jsonl");
+    for (const std::string_view line : Split(lines, '\n')) {
+        if (!line.empty()) {
+            const Json event = Json::Parse(line);
+            events.push_back(event.At("kind").AsString() + ' ' + event.At("name").AsString());
+        }
+    }
+    EXPECT_THAT(events, ElementsAre("analytics Opened", "attribution Tutorial complete", "log net", "push register"));
+}
+
+TEST_F(Publisher, ThePrivacyPageIsADialogThatAnyLocaleOpens) {
+    const auto session = Registered();
+    PrivacyWeb::Open(*session, "en");
+    PrivacyWeb::OpenCustom(*session, "fr", "https://example.test", {{"tab", "data"}});
+    ASSERT_THAT(Dialogs, SizeIs(1)) << "the second opening shares the page on screen";
+    EXPECT_THAT(Dialogs.begin()->second.Buttons, ElementsAre("OK"));
+    Press(0);
+    EXPECT_THAT(Dialogs, IsEmpty());
 }
 
 TEST_F(Publisher, TheTermsStayUpUntilAnsweredAndAcceptanceSurvivesARestart) {
