@@ -1,7 +1,10 @@
 #include "publisher_fixture.h"
 #include "services/cloud/network_time.h"
 #include "services/legal/consents.h"
+#include "services/legal/eraser.h"
+#include "services/legal/tos_dialog.h"
 #include "services/marketing/ads.h"
+#include "services/marketing/push_notifications.h"
 #include "support/allocation_counter.h"
 
 #include <thread>
@@ -30,7 +33,9 @@ using Setter = void (*)(const char*);
 using ArgumentSetter = void (*)(const char*, const char*);
 using OnSynced = void (*)(CallbackCookie, std::uint64_t);
 using OnSyncError = void (*)(CallbackCookie, int, const char*);
+using LogForwarder = void (*)(const char*);
 Setter setApplicationError;
+LogForwarder logForwarder;
 ArgumentSetter setNullError;
 OnSynced onSynced;
 OnSyncError onSyncError;
@@ -75,6 +80,38 @@ TEST_F(Binding, ChainedErrorsWaitForTheNextMarkedCallOfTheirOwnThread) {
     EXPECT_EQ(error.Inner->Subject, "key");
     EXPECT_FALSE(error.Inner->Inner);
     EXPECT_NO_THROW(markedCall());
+}
+
+TEST_F(Binding, ALineLoggedAfterTheSinkIsClearedIsDropped) {
+    // The library may still hold the forwarder when it logs from another thread.
+    Script(
+        "Qen_Application_SetLogger", +[](LogForwarder forwarder) {
+            if (forwarder) {
+                logForwarder = forwarder;
+            }
+        });
+    std::vector<std::string> lines;
+    Application::SetLogger([&](const std::string& line) { lines.push_back(line); });
+    logForwarder("kept");
+    Application::SetLogger(nullptr);
+    logForwarder("dropped");
+    EXPECT_THAT(lines, ElementsAre("kept"));
+    EXPECT_THAT(Logged.Errors(), testing::IsEmpty());
+}
+
+TEST_F(Binding, AServiceThatTheLibraryRefusesRaisesItsOwnErrorAlone) {
+    const auto session = Registered();
+    const std::function<void()> refused[] = {
+        [&] { PushNotifications(*session, std::nullopt); },
+        [&] { TosDialog(*session, Text()); },
+        [&] { ErasureDialog(*session, Text()); },
+    };
+    for (const auto& construct : refused) {
+        const NativeError error = ErrorOf(construct);
+        EXPECT_EQ(error.Kind, ErrorKind::ArgumentNull);
+        EXPECT_STREQ(error.what(), "The argument is null.") << "the refused object was used before the error";
+        EXPECT_FALSE(PendingNativeError::Pending());
+    }
 }
 
 TEST_F(Binding, ASecondOutcomeOrOneAfterDisposalOnlyWarns) {

@@ -1,10 +1,17 @@
 #include "base/access_token.h"
+#include "base/digest.h"
+#include "base/json.h"
+#include "base/text.h"
 #include "publisher_fixture.h"
+#include "services/cloud/app_configuration.h"
 #include "services/cloud/assets.h"
 #include "services/cloud/storage.h"
+#include "services/legal/consents.h"
 #include "services/legal/eraser.h"
+#include "services/legal/privacy_web.h"
 #include "services/legal/summary.h"
 #include "services/legal/tos_dialog.h"
+#include "services/marketing/push_notifications.h"
 #include "services/telemetry/analytics.h"
 #include "services/telemetry/game_logs.h"
 
@@ -35,6 +42,11 @@ TEST_F(Publisher, RestoresTheSamePlayerAfterARestartAndOnlyInTheSameFolder) {
     Restart("two");
     EXPECT_FALSE(Session::HasRestorableSession());
     EXPECT_NE(Registered()->GetAccountId(), first->GetPlayerId());
+    // As a player who asks for a new account gets.
+    const Text replacement = Registered()->GetAccountId();
+    const auto restored = NewSession();
+    EXPECT_EQ(Restore(*restored), std::nullopt);
+    EXPECT_EQ(restored->GetAccountId(), replacement);
 }
 
 TEST_F(Publisher, SaysWhyASessionDoesNotOpen) {
@@ -59,7 +71,13 @@ TEST_F(Publisher, AnOutcomeWaitsForAnUpdateThatBeginsAfterItsCall) {
         ++failures;
         session->Restore(UNEXPECTED, retry);
     };
+    Application::Destroy();
     session->Restore(UNEXPECTED, retry);
+    Application::Suspend();
+    Application::Activate();
+    Application::Update();
+    EXPECT_EQ(failures, 0) << "the library has not been started";
+    QENSDK::Initialize("Velmar", "Grindel");
     for (const int updates : {0, 1, 2}) {
         EXPECT_EQ(failures, updates);
         Application::Update();
@@ -103,6 +121,141 @@ TEST_F(Publisher, RecognisesTokensAndCredentialsThatItKeepsNowhere) {
         EXPECT_THAT(kept, Not(HasSubstr(*secret)));
         EXPECT_EQ(Logged.Count(*secret), 0);
     }
+}
+
+TEST_F(Publisher, FindsOtherPlayersAsCopiesThatOutliveTheCall) {
+    const auto other = Registered();
+    const auto session = Registered();
+    other->GetCurrentPlayer()->SetData(
+        [] {
+            PlayerData data;
+            data.SetPublic("name", "Pim");
+            return data;
+        }(),
+        [] {}, UNEXPECTED);
+    std::map<std::string, OtherPlayer> found;
+    const TextList ids = {*other->GetAccountId(), "not a player", "../accounts/x"};
+    session->FindPlayers(
+        Session::IdType::PlayerId, ids, [&](std::map<std::string, OtherPlayer> players) { found = std::move(players); },
+        UNEXPECTED);
+    const std::string before = *session->GetAccessTokenString();
+    Time.Advance(std::chrono::minutes(1));
+    std::optional<AccessToken> updated;
+    session->UpdateAccessToken([&](AccessToken token) { updated = std::move(token); }, UNEXPECTED);
+    Application::Update();
+
+    ASSERT_THAT(found, SizeIs(1));
+    const OtherPlayer& player = found.at(*other->GetAccountId());
+    EXPECT_EQ(player.GetPlayerId(), other->GetAccountId());
+    EXPECT_THAT(player.GetData().GetPublic(), ElementsAre(Pair("name", "Pim")));
+    ASSERT_TRUE(updated);
+    EXPECT_NE(updated->GetToken(), before);
+    EXPECT_EQ(updated->GetToken(), session->GetAccessTokenString());
+}
+
+TEST_F(Publisher, TheTermsAreTheOneConsentAndItsRecordsAreCopies) {
+    const auto session = Registered();
+    const auto consents = std::make_shared<Consents>(*session);
+    std::vector<Consents::Consent> got;
+    const auto keep = [&](std::vector<Consents::Consent> list) { got = std::move(list); };
+    std::vector<Consents::ErrorCode> refused;
+    const auto refuse = [&](Consents::ErrorCode code, const std::string&) { refused.push_back(code); };
+    consents->GetConsents("en", keep, UNEXPECTED);
+    consents->UpdateAnswer(TosDialog::TosConsentIdentifier(), "2", Consents::Answer::Yes, UNEXPECTED, refuse);
+    consents->UpdateAnswer(
+        TosDialog::TosConsentIdentifier(), "1", Consents::Answer::Yes, [] {}, UNEXPECTED);
+    Application::Update();
+    EXPECT_THAT(refused, ElementsAre(Consents::ErrorCode::InvalidParameters));
+    ASSERT_THAT(got, SizeIs(1));
+    EXPECT_EQ(got[0].Answer().Get(), Consents::Answer::NotAnswered) << "read before the answer";
+
+    std::vector<Consents::Section> sections = got[0].Sections().Get();
+    ASSERT_THAT(sections, SizeIs(1));
+    sections.push_back(sections[0]);
+    EXPECT_THAT(got[0].Sections().Get(), SizeIs(1)) << "a read is a copy";
+    got[0].Sections().Set(sections);
+    EXPECT_THAT(got[0].Sections().Get(), SizeIs(2));
+
+    consents->GetConsents("en", keep, UNEXPECTED);
+    Application::Update();
+    consents->Dispose();
+    EXPECT_EQ(got[0].Answer().Get(), Consents::Answer::Yes);
+    EXPECT_EQ(got[0].Version().Get(), "1");
+    TosDialog::TosState state{};
+    std::make_shared<TosDialog>(*session)->Initialize([&](TosDialog::TosState now) { state = now; }, UNEXPECTED);
+    Application::Update();
+    EXPECT_EQ(state, TosStateAccepted);
+}
+
+TEST_F(Publisher, ConfigurationAndAssetsComeFromTheDataFolder) {
+    const Path root = Folder / "one/publisher";
+    const auto session = Registered();
+    const auto configuration = std::make_shared<AppConfiguration>(*session);
+    std::vector<std::string> served;
+    const auto serve = [&](const std::string& json) { served.push_back(json); };
+    configuration->Fetch(serve, UNEXPECTED);
+    Application::Update();
+    WriteFile(root / "app_config.json", R"({"sale":true})");
+    configuration->Fetch(serve, UNEXPECTED);
+    Application::Update();
+    EXPECT_THAT(served, ElementsAre("{}", R"({"sale":true})"));
+    EXPECT_EQ(configuration->GetSignature(), ToHex(Sha256(served[1])));
+
+    WriteFile(root / "cdn/maps/a", "alpha");
+    WriteFile(root / "assets/old", "stale");
+    const auto assets = std::make_shared<Assets>(*session);
+    std::map<std::string, Assets::Info> described;
+    TextList removed;
+    assets->LoadMetadata(
+        {"maps/a"}, [&](std::map<std::string, Assets::Info> infos) { described = std::move(infos); }, UNEXPECTED);
+    assets->RemoveObsoleteAssets([&](TextList files) { removed = files; }, UNEXPECTED);
+    Application::Update();
+    assets->Dispose();
+
+    ASSERT_TRUE(described.contains("maps/a"));
+    EXPECT_EQ(described.at("maps/a").Size().Get(), 5);
+    EXPECT_EQ(described.at("maps/a").Hash().Get(), ToHex(Sha256("alpha")));
+    EXPECT_THAT(removed, ElementsAre("old"));
+    EXPECT_FALSE(std::filesystem::exists(root / "assets/old"));
+}
+
+TEST_F(Publisher, TelemetryIsRecordedAndADeepLinkIsHandedOverOnce) {
+    const auto session = Registered();
+    Analytics(*session).Log("Opened");
+    Attribution::SendPostInstallEvent("Tutorial complete");
+    Application::LogRemote(Application::LogLevel::LoglevelWarning, "net", "slow");
+    const auto push = std::make_shared<PushNotifications>(*session, "device-7");
+    int registered = 0;
+    push->RegisterDevice([&] { ++registered; }, UNEXPECTED);
+    Application::UrlOpened("tussel://invite/3");
+    std::vector<std::string> links;
+    const auto attribution = std::make_shared<Attribution>(*session);
+    attribution->SetDeferredDeepLinkHandler([&](const std::string& link) { links.push_back(link); });
+    attribution->SetDeferredDeepLinkHandler([&](const std::string& link) { links.push_back(link); });
+    Application::Update();
+
+    EXPECT_EQ(registered, 1);
+    EXPECT_EQ(push->GetDeviceToken(), "device-7");
+    EXPECT_THAT(links, ElementsAre("tussel://invite/3"));
+    std::vector<std::string> events;
+    const std::string lines = ReadFile(Folder / "one/publisher/events.jsonl");
+    for (const std::string_view line : Split(lines, '\n')) {
+        if (!line.empty()) {
+            const Json event = Json::Parse(line);
+            events.push_back(event.At("kind").AsString() + ' ' + event.At("name").AsString());
+        }
+    }
+    EXPECT_THAT(events, ElementsAre("analytics Opened", "attribution Tutorial complete", "log net", "push register"));
+}
+
+TEST_F(Publisher, ThePrivacyPageIsADialogThatAnyLocaleOpens) {
+    const auto session = Registered();
+    PrivacyWeb::Open(*session, "en");
+    PrivacyWeb::OpenCustom(*session, "fr", "https://example.test", {{"tab", "data"}});
+    ASSERT_THAT(Dialogs, SizeIs(1)) << "the second opening shares the page on screen";
+    EXPECT_THAT(Dialogs.begin()->second.Buttons, ElementsAre("OK"));
+    Press(0);
+    EXPECT_THAT(Dialogs, IsEmpty());
 }
 
 TEST_F(Publisher, TheTermsStayUpUntilAnsweredAndAcceptanceSurvivesARestart) {
@@ -192,6 +345,9 @@ TEST_F(Publisher, TheConflictHandlerSeesBothValuesAndDecidesWhatIsStored) {
         two.Dispose();
         return "6";
     });
+    Storage three(*session);
+    three.Set("key", "7", UNEXPECTED, UNEXPECTED, join);
+    three.Dispose();
     one.Get("key", read, UNEXPECTED);
     Application::Update();
     EXPECT_THAT(seen, ElementsAre("conflict", "2+1", "4"));

@@ -95,6 +95,8 @@ void Session::ConnectDirectors(bool connected) const {
 }
 
 void Session::Attach(const AttachedTokenUpdateRequestedCallback& onRequest, const FailureCallback& onFailure) {
+    // Disposal waits, so that it cannot come between the check and the pinning and leave a handler pinned for good.
+    const std::scoped_lock disposal(m_guard->Mutex);
     // Both refusals come first, so that a refused call leaves the earlier request handler in place.
     m_session.GetNativeHandle();
     AsyncCallInfo().AddHandler(onFailure);

@@ -7,6 +7,7 @@
 #include "services/containers/native_list.h"
 #include "services/identity/identity_session_base.h"
 
+#include <mutex>
 #include <utility>
 
 namespace tussel::services {
@@ -78,11 +79,15 @@ private:
         return Pending().PinPersistent(handler);
     }
     template <Literal Setter, class H> void Replace(const H& handler) {
+        // Held until the library has the new cookie, so that it always has the one in the field.
+        const std::scoped_lock lock(m_cookiesMutex);
         const CallbackCookie cookie = Keep(handler);
         PendingCalls::Release(std::exchange(m_cookies[H::NAME], cookie));
         Call<Setter>(cookie);
     }
 
+    // Recursive, since a notification that comes during the setter may set a handler again.
+    std::recursive_mutex m_cookiesMutex;
     /// By the kind of handler.
     std::map<std::string_view, CallbackCookie> m_cookies;
 };
