@@ -51,7 +51,11 @@ void HandleKey(const SDL_KeyboardEvent& event) {
 DesktopHost::DesktopHost(const HostOptions& options) : Host(options, SystemClock(), Random::Unpredictable()) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    AudioEventBus::Current().SetDevice(AudioDevice::OpenSpeakers());
+    std::unique_ptr<AudioDevice> speakers = AudioDevice::OpenSpeakers();
+    if (!speakers) {
+        Log::Info("There is no sound device, so the game is silent.");
+    }
+    AudioEventBus::Current().SetDevice(std::move(speakers));
     SystemLinks::Current().Opener = [](const std::string& address) {
         if (SDL_OpenURL(address.c_str()) != 0) {
             Log::Warning("Cannot open {}: {}", address, SDL_GetError());

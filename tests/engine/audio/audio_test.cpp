@@ -50,6 +50,18 @@ TEST_F(Audio, BusVolumeAndPausingReachWhatIsPlaying) {
     EXPECT_GT(Listen().Loudest(), AUDIBLE);
 }
 
+TEST_F(Audio, MusicPlaysOnAcrossASceneLoadUntilStopped) {
+    Game->RegisterScene("Level", [](SceneObject& scene) { scene.AddChild("Stage"); });
+    Bus.PostEvent(MUSIC);
+    Game->LoadScene("Level");
+    Game.Step();
+    EXPECT_GT(Listen().Loudest(), AUDIBLE);
+
+    Bus.PostEvent(MUSIC, AudioEventAction::Stop);
+    Game.Step();
+    EXPECT_LT(Listen().Loudest(), SILENT);
+}
+
 TEST_F(Audio, ALoopPansWithItsObjectAndEndsWithIt) {
     Game.Scene().AddChild("Ears").Add<AudioListener>();
     SceneObject& band = Game.Scene().AddChild("Band");

@@ -86,6 +86,23 @@ TEST_F(Lifecycle, ChangesDuringAnUpdateKeepTheOrder) {
     EXPECT_FALSE(child);
 }
 
+TEST_F(Lifecycle, ScenesLoadInTheOrderAskedAndLoadingTheCurrentOneRebuildsIt) {
+    Game->RegisterScene("Level", [&](SceneObject& scene) { Add(scene, "level"); });
+    Game->RegisterScene("Other", [&](SceneObject& scene) { Add(scene, "other"); });
+    Game->LoadScene("Level");
+    Game.Step();
+    const WeakHandle<SceneObject> first = Game->FindObject("level");
+    Read();
+
+    Game->LoadScene("Other");
+    Game->LoadScene("Level");
+    Game.Step();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(Game->SceneName(), "Level");
+    EXPECT_EQ(Read(), "level.disable level.destroy other.wake other.enable other.disable other.destroy "
+                      "level.wake level.enable level.start level.update level.late ");
+}
+
 TEST_F(Lifecycle, WhatDestroysItselfAtCreationNeverRuns) {
     Game.Scene().Instantiate([&](SceneObject& root) {
         Diarist& a = Add(root, "a");
@@ -155,6 +172,37 @@ TEST_F(Routines, OutlastDisablingButNotDeactivationEvenTheirOwn) {
     });
     Game.Step(3);
     EXPECT_EQ(steps, "ran finished its step ");
+}
+
+TEST_F(Routines, WaitOnTheClockTheyNameAndStopByTheirHandle) {
+    const test::LogCapture log;
+    Diarist& owner = Add(Game.Scene(), "a");
+    std::string woken;
+    const auto waitFor = [&](Wait wait, std::string name) -> Routine {
+        co_await wait;
+        woken += name + " ";
+    };
+    Time::SetScale(0.5f);
+    owner.StartRoutine(waitFor(Wait::Seconds(1), "game"));
+    owner.StartRoutine(waitFor(Wait::RealSeconds(1), "real"));
+    owner.StartRoutine(waitFor(Wait::Seconds(0), "next"));
+    RoutineHandle stopped = owner.StartRoutine(waitFor(Wait::NextFrame(), "stopped"));
+    stopped.Stop();
+    Game.Step();
+    EXPECT_EQ(woken, "next ");
+    EXPECT_FALSE(stopped.IsRunning());
+    Game.Run(1);
+    EXPECT_EQ(woken, "next real ");
+    Game.Run(1);
+    EXPECT_EQ(woken, "next real game ");
+
+    Game->RunFrame(5);
+    EXPECT_FLOAT_EQ(Time::UnscaledDelta(), FrameTime::LONGEST_FRAME);
+    EXPECT_FLOAT_EQ(Time::Delta(), FrameTime::LONGEST_FRAME / 2);
+
+    owner.Owner().SetActive(false);
+    EXPECT_FALSE(owner.StartRoutine(waitFor(Wait::NextFrame(), "inactive")).IsRunning());
+    EXPECT_THAT(log.Warnings(), testing::ElementsAre("A routine cannot start on the inactive object 'a'."));
 }
 
 TEST_F(Routines, AFailureInAnAwaitedRoutineEndsTheOuterOne) {
