@@ -3,6 +3,7 @@
 #include "sim/state/content/sim_content.h"
 #include "sim/systems/bots/ai_helpers.h"
 #include "sim/systems/bots/ai_variables.h"
+#include "sim/systems/bots/bot_system.h"
 #include "support/log_capture.h"
 
 #include <gmock/gmock.h>
@@ -133,6 +134,72 @@ struct BotMatches : testing::Test {
         return lead;
     }
 };
+
+TEST_F(BotMatches, KeepTheirClockByTheTickAndTakeAnEnemyWithoutMaximumHealthForDead) {
+    BotMatch match(Bots, COMPETITIVE_MODES[0], {.Seed = 1});
+    constexpr int TICKS = 300;
+    int botTicks = 0;
+    match.Step();
+    for (int tick = 0; tick < TICKS; ++tick) {
+        botTicks += match.CurrentFrame().SystemIsEnabled<BotSystem>() ? 1 : 0;
+        match.Step();
+    }
+    ASSERT_GT(botTicks, 1);
+    // The first update only starts the clock.
+    const float tickLength = (Fixed(1) / 30).ToFloat();
+    EXPECT_NEAR(match.Brains().Runner().Time.Time, static_cast<float>(botTicks - 1) * tickLength, 1e-3);
+
+    Frame& frame = match.CurrentFrame();
+    for (Character& character : frame.GetAllCharacters()) {
+        character.Damageable.MaxHealth = character.Fields.TeamId == 1 ? 0 : 100;
+    }
+    const auto weakest = AIHelpers::FindWeakestEnemy(frame, 0, false);
+    ASSERT_NE(weakest.Enemy, nullptr);
+    EXPECT_EQ(weakest.Enemy->Fields.TeamId, 1);
+    EXPECT_EQ(weakest.Value, Fixed::ZERO);
+}
+
+TEST_F(BotMatches, OfTheTutorialsTreesDoWhatTheirNamesSay) {
+    struct Seen {
+        bool Moves = false;
+        bool Presses = false;
+    };
+    constexpr std::array<BotBehavior, MAX_PLAYERS> BEHAVIORS{
+        BotBehavior::TutorialFollowAttack, BotBehavior::TutorialFollow, BotBehavior::TutorialStandAndDefend,
+        BotBehavior::TutorialReturnToSpawnPoint};
+    BotMatch match(Bots, COMPETITIVE_MODES[0], {.Seed = 2});
+    while (match.Step() && !match.CurrentFrame().SystemIsEnabled<BotSystem>()) {
+    }
+    Frame& frame = match.CurrentFrame();
+    std::array<Character*, MAX_PLAYERS> bots{};
+    for (Character& character : frame.GetAllCharacters()) {
+        bots.at(character.Fields.Player.Index()) = &character;
+        character.Fields.BotBehavior = BEHAVIORS.at(character.Fields.Player.Index());
+    }
+
+    std::array<Seen, MAX_PLAYERS> seen{};
+    Fixed closestFollowed = Fixed::MAX_VALUE;
+    for (int tick = 0; tick < 900 && match.Step(); ++tick) {
+        for (int player = 0; player < MAX_PLAYERS; ++player) {
+            const Input input = frame.Global().PendingInputs[bots[player]->Fields.CharacterId];
+            seen[player].Moves |= input.MovementX != 0 || input.MovementY != 0;
+            seen[player].Presses |= input.TapAction.IsDown() || input.HoldActionOn.IsDown() ||
+                                    input.DodgeAction.IsDown() || input.SuperAbilityAction.IsDown();
+        }
+        if (tick > 300) {
+            const auto followed = AIHelpers::FindClosestEnemy(frame, bots[1]->Transform2D.Position, 1, false);
+            closestFollowed = FixedMath::Min(closestFollowed, followed.Value);
+        }
+    }
+
+    EXPECT_TRUE(seen[0].Moves && seen[0].Presses);
+    EXPECT_TRUE(seen[1].Moves && !seen[1].Presses);
+    EXPECT_LT(closestFollowed, 4) << "within two of the one it follows";
+    EXPECT_FALSE(seen[2].Moves);
+    EXPECT_FALSE(seen[3].Presses);
+    EXPECT_LT(FixedVector2::Distance(bots[3]->Transform2D.Position, bots[3]->Fields.SpawnPosition), 1);
+    EXPECT_THAT(Log.Errors(), IsEmpty());
+}
 
 TEST_F(BotMatches, EndInEveryModeAtEveryLevelWithGoalsAndNoError) {
     for (const CompetitiveMode& mode : COMPETITIVE_MODES) {
