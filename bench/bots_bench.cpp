@@ -9,9 +9,6 @@
 namespace tussel::test {
 namespace {
 
-using Stopwatch = std::chrono::steady_clock;
-using Microseconds = std::chrono::duration<double, std::micro>;
-
 constexpr int BOT_LEVEL = 1;
 
 /// The second minute of a match of four bots. What the bots pressed in each tick is kept, so that the same ticks can
@@ -101,28 +98,28 @@ const CompetitiveMode& ModeOf(benchmark::State& state) {
     return mode;
 }
 
-/// One tick of four bots beside the same tick with their input recorded. The aim is at most 3 times as long.
-void BotsTick(benchmark::State& state) {
+/// One tick of four bots, and as the yardstick the same tick with their input recorded. The aim is at most 3 times the
+/// yardstick's mean.
+void BotsTick(benchmark::State& state, bool withBots) {
     BotMinute minute(ModeOf(state));
-    const auto withBots = minute.BotFrame();
-    const auto recorded = minute.RecordedFrame();
-    Microseconds botTime{};
-    Microseconds recordedTime{};
+    const auto frame = withBots ? minute.BotFrame() : minute.RecordedFrame();
     for (int ticks = 0; auto _ : state) {
         const int tick = ticks++ % BotMinute::LENGTH;
-        const auto start = Stopwatch::now();
-        minute.SimulateWithBots(*withBots, tick);
-        const auto middle = Stopwatch::now();
-        minute.SimulateRecorded(*recorded, tick);
-        botTime += middle - start;
-        recordedTime += Stopwatch::now() - middle;
+        if (withBots) {
+            minute.SimulateWithBots(*frame, tick);
+        } else {
+            minute.SimulateRecorded(*frame, tick);
+        }
     }
-    const auto ticks = static_cast<double>(state.iterations());
-    state.counters["bots_us"] = botTime.count() / ticks;
-    state.counters["recorded_us"] = recordedTime.count() / ticks;
-    state.counters["times_recorded"] = botTime / recordedTime;
 }
-BENCHMARK(BotsTick)->DenseRange(0, 2)->Iterations(2 * BotMinute::LENGTH)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BotsTick, FourBots, true)
+    ->DenseRange(0, 2)
+    ->Iterations(BotMinute::LENGTH)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BotsTick, YardstickRecordedInput, false)
+    ->DenseRange(0, 2)
+    ->Iterations(BotMinute::LENGTH)
+    ->Unit(benchmark::kMicrosecond);
 
 /// A whole match of four bots, from the first tick to its end. The aim is at least 500 times as fast as it is played.
 void BotsWholeMatch(benchmark::State& state) {
