@@ -84,6 +84,9 @@ public:
     /// The countdown to the next mode, without hours: 1 h 5 min 3 s reads "5m 03s".
     static std::string CountdownText(double secondsLeft, float monospaceSize);
 
+    /// Shows the reward's picture on its marker, and hides the other markers.
+    void SetNextLeagueReward(const TrophyRoadReward::Reward& reward) const;
+
     bool TierUpgradeIsActive() const { return m_tierUpgradeIsActive; }
     const GameModeData& CurrentGameMode() const { return m_currentGameMode; }
 
@@ -93,7 +96,6 @@ private:
     bool IsCurrentPage() const;
     void ChangeGameMode(BattleType battleType);
     void UpdateLeagueProgress();
-    void SetNextLeagueReward(const TrophyRoadReward::Reward& reward) const;
     void UpdateSoftCurrencyCount() const;
     void ShowKeys(std::int64_t keys) const;
     void OnCharacterClick() const;

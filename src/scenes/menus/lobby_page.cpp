@@ -90,7 +90,7 @@ void BuildCharacter(MainPage& lobby, const Ui<>& page) {
     preview.Picture.At(Bottom, -60, -60);
     lobby.Renderer = preview.Renderer;
     lobby.CharacterParent = preview.Stand;
-    Ui target = preview.Picture.Blocker().Size(420, 680).At(Bottom, 0, 96);
+    Ui target = preview.Picture.Blocker().Named("Character").Size(420, 680).At(Bottom, 0, 96);
     lobby.CharacterButton = target.Object().Add<MovementSensitiveButton>();
 }
 
