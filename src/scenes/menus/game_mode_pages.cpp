@@ -48,8 +48,9 @@ GameModeButton& BuildGameModeCard(SceneObject& root) {
     Ui foot = card.Panel(WELL).Named("Needs").Dock(Bottom, 84, GRID);
     Ui needs = foot.Row(8).Move(0, LIP / 2);
     needs.Icon("trophy", 52);
-    button.CurrentTrophyCount = needs.Label("0", TEXT_LABEL);
-    button.TargetTrophyCount = needs.Label("", TEXT_LABEL).Tint(TEXT_MUTED);
+    Ui counts = needs.Row(0);
+    button.CurrentTrophyCount = counts.Label("0", TEXT_LABEL);
+    button.TargetTrophyCount = counts.Label("", TEXT_LABEL).Tint(TEXT_MUTED);
     button.LockedImages = {shade, foot};
     return button;
 }

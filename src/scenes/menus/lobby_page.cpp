@@ -86,11 +86,13 @@ void BuildPlayCorner(MainPage& lobby, const Ui<>& page, MenuContext& menu) {
 
 /// The character last played, which a tap opens and a drag does not.
 void BuildCharacter(MainPage& lobby, const Ui<>& page) {
-    PreviewFrame preview = Preview(page, 960);
-    preview.Picture.At(Bottom, -60, -60);
+    // The character stands right of the picture's middle, to leave room for a weapon held out to the left.
+    PreviewFrame preview = Preview(page, 1080);
+    preview.Picture.At(Bottom, -200, -120);
+    preview.Stand.Move(140, 0);
     lobby.Renderer = preview.Renderer;
     lobby.CharacterParent = preview.Stand;
-    Ui target = preview.Picture.Blocker().Named("Character").Size(420, 680).At(Bottom, 0, 96);
+    Ui target = preview.Picture.Blocker().Named("Character").Size(420, 680).At(Bottom, 140, 160);
     lobby.CharacterButton = target.Object().Add<MovementSensitiveButton>();
 }
 

@@ -61,7 +61,8 @@ TEST_F(Lobby, CountersGrowAsTheWinningsLandAndEndOnTheStoresValues) {
     EXPECT_EQ(Keys(), "0/10");
     EXPECT_EQ(Trophies(), "0/4");
 
-    Game.Run(1);
+    Game.Run(2.6);
+    Game.Shot("lobby_fly_in");
     EXPECT_EQ(Coins(), "40");
     Game.Run(8);
     EXPECT_EQ(Coins(), "60");
