@@ -3,6 +3,7 @@
 #include "app/state/setting_keys.h"
 #include "app/state/user_settings.h"
 #include "app/test_game.h"
+#include "backend/meta_game_client.h"
 #include "backend/meta_game_config.h"
 #include "menus/characters/character_selection_page.h"
 #include "menus/game_modes/game_mode_button.h"
@@ -43,6 +44,13 @@ TEST_F(RoadToAMatch, PlayGoesToTheCharacterChoiceOfTheScheduledMode) {
     // A locked character cannot be chosen.
     Game.Drive("tap-text VOR");
     EXPECT_EQ(UserSettings::Get(Setting::SELECTED_CHARACTER), "Dadi");
+}
+
+TEST_F(RoadToAMatch, WithTheOldMatchmakerPlayOpensTheModeList) {
+    UserSettings::Set(Setting::DEBUG_USE_OLD_MATCHMAKER, true);
+    Game.Drive("tap-text PLAY\n wait-text TUTORIAL");
+    EXPECT_EQ(&MetaGameClient::Instance().ActiveMatchmaking(), &MetaGameClient::Instance().OldMatchmaking());
+    MetaGameClient::Instance().SetActiveMatchmaking(MetaGameClient::Instance().NewMatchmaking());
 }
 
 TEST_F(RoadToAMatch, AnUnlockedCardOpensItsModeAndALockedOneIgnoresTaps) {

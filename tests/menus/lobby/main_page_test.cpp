@@ -106,6 +106,25 @@ TEST_F(Lobby, TwoMessagesAreBothReadOneAfterTheOther) {
     EXPECT_THAT(Game.Logged.Errors(), IsEmpty());
 }
 
+TEST_F(Lobby, ATierUpIsCelebratedAfterTheFlyInWithTheEmblemHeldBack) {
+    for (const int tier : {2, 1}) {
+        MainMenuManager::Instance()->MoveToGameModeSelection();
+        DeliverWith("GetData", fmt::format(R"({{"eventId":{},"type":1,"maybeValue":{}}})", 40 + tier, tier));
+        MetaGameClient::Instance().SendRefreshDataRequest(nullptr, {});
+        Game.RunUntil([] { return MetaGameClient::Instance().HasPendingTierProgress(); });
+
+        ComeBackWith(6, 0, {.TrophyAmount = 6, .KeyAmount = 0, .CoinAmount = 0});
+        EXPECT_FALSE(MetaGameClient::Instance().HasPendingTierProgress());
+        EXPECT_TRUE(MainMenuManager::Instance()->InputBlocker->IsActive()) << tier;
+        EXPECT_EQ(Page().LeagueName->Text, "TIER 1") << tier;
+        Game.Run(3);
+        EXPECT_FALSE(MainMenuManager::Instance()->InputBlocker->IsActive()) << tier;
+        EXPECT_FALSE(Page().TierUpgradeIsActive());
+        EXPECT_EQ(Game.Logged.Count(fmt::format("tier-upgrade page to celebrate tier {}.", tier)), 1);
+    }
+    EXPECT_THAT(Game.Logged.Errors(), IsEmpty());
+}
+
 TEST_F(Lobby, ARewardThatTheCatalogLacksShowsNoMarker) {
     Page().SetNextLeagueReward({TrophyRoadReward::RewardType::Item, 10, 3, "Weapon9_Nobody", false});
     EXPECT_THAT(Game.Logged.Errors(), ElementsAre(HasSubstr("\"Weapon9_Nobody\"")));
