@@ -90,14 +90,14 @@ void BuildGameModeInfoPage(MenuContext& menu) {
 
     Ui side = body.Panel().Span({0, 0}, {1, 1}, {1008, 168, 0, 0});
     page->ModeIcon = side.Icon("", 120).At(TopLeft, GRID, GRID);
-    page->ModeDescriptionText = side.Paragraph("").Fill({GRID, 248, GRID, 168});
+    page->ModeDescriptionText = side.Paragraph("").Fill({GRID, 144, GRID, 192}).Align(Top);
     Ui faces = side.Row(GRID / 2).Size(480, 72).At(Top, 60, 48);
     FaceVersusManager& versus = faces.Object().Add<FaceVersusManager>();
     versus.Parent = faces;
     versus.FaceImage = Sprite("person");
     versus.VsTextView = [](SceneObject& root) { Ui(root).Label("VS", TEXT_SMALL).Tint(GOLD); };
     page->FaceVersus = versus;
-    Ui keys = side.Row(GRID).At(Top, 0, 168);
+    Ui keys = side.Well().Dock(Bottom, 96, GRID).Move(0, LIP).Row(2 * GRID);
     Ui count = keys.Row(8);
     count.Icon("key", 56);
     page->KeyCountText = count.Label("0", TEXT_LABEL);

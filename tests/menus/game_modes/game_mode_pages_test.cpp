@@ -5,6 +5,7 @@
 #include "app/test_game.h"
 #include "backend/meta_game_client.h"
 #include "backend/meta_game_config.h"
+#include "engine/ui/video_player.h"
 #include "menus/characters/character_selection_page.h"
 #include "menus/game_modes/game_mode_button.h"
 #include "menus/game_modes/game_mode_info_page.h"
@@ -71,6 +72,18 @@ TEST_F(RoadToAMatch, AnUnlockedCardOpensItsModeAndALockedOneIgnoresTaps) {
     State().MainMenuGameMode = BattleType::Zezovedoru;
     World::Current().LoadScene(SceneNames::MAIN_MENU);
     Game.Drive("wait-text \"ZEZOVE DORU\"\n wait-text PRACTICE");
+    EXPECT_THAT(Game.Logged.Errors(), IsEmpty());
+}
+
+TEST_F(RoadToAMatch, EveryModesPagePlaysItsClip) {
+    GameModeInfoPage& info = Game.Find<GameModeInfoPage>();
+    for (const GameModeData& mode : std::span(GameModeCollection::Current().GameModes()).first(3)) {
+        Selection().SetupGameModeInfoPage(mode);
+        MainMenuManager::Instance()->ChangeMenu(info);
+        Game.Run(1.5);
+        Game.Shot("mode_info_" + mode.ID);
+        EXPECT_TRUE(info.TutorialVideo->IsPlaying()) << mode.ID;
+    }
     EXPECT_THAT(Game.Logged.Errors(), IsEmpty());
 }
 
