@@ -83,8 +83,8 @@ void MainPage::OnEnter() {
     if (backend.HasPendingTierProgress()) {
         OnTierProgressEventReceived(backend.PlayerTier());
     }
-    if (m_tierUpgradeIsActive) {
-        MainMenuManager::Instance()->EnableInputs(false);
+    if (MainMenuManager* manager = MainMenuManager::Instance(); manager && m_tierUpgradeIsActive) {
+        manager->EnableInputs(false);
     }
     if (PlayerIcon) {
         PlayerIcon->Source = AvatarCollection::Current().GetAvatar(backend.PlayerAvatar());
@@ -251,8 +251,8 @@ void MainPage::UpdateSoftCurrencyCount() const {
     }
 }
 
-void MainPage::ShowKeys(std::int64_t keys) const {
-    const_cast<MainPage*>(this)->m_keysShown = keys;
+void MainPage::ShowKeys(std::int64_t keys) {
+    m_keysShown = keys;
     if (KeyProgressBar) {
         KeyProgressBar->SetFill(static_cast<float>(keys),
                                 static_cast<int>(MetaGameConfig::Instance().KeyGachaPriceInKeys()));
@@ -380,7 +380,9 @@ void MainPage::ShowGeneralPopup(std::string message, std::optional<std::string> 
         return;
     }
     MessagePopup->SetupGeneralMessagePopup(std::move(message), std::move(buttonText));
-    MainMenuManager::Instance()->OpenPopup(*MessagePopup);
+    if (MainMenuManager* manager = MainMenuManager::Instance()) {
+        manager->OpenPopup(*MessagePopup);
+    }
 }
 
 void MainPage::OnCharacterClick() const {

@@ -97,7 +97,7 @@ private:
     void ChangeGameMode(BattleType battleType);
     void UpdateLeagueProgress();
     void UpdateSoftCurrencyCount() const;
-    void ShowKeys(std::int64_t keys) const;
+    void ShowKeys(std::int64_t keys);
     void OnCharacterClick() const;
     Routine PlayRewardAnimations();
     void ShowTierUpgradeAnimation();
