@@ -1,5 +1,6 @@
 #include "menus/lobby/reward_fly_animation.h"
 
+#include "app/audio/tussel_audio.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "menus/widgets/transform_category.h"
@@ -27,6 +28,7 @@ Routine RewardInstance::Fly(Vector3 spread, float divergeTime, float fallTime) {
     co_await Wait::Seconds(divergeTime);
     Tweens::Move(Owner(), m_finalTarget, fallTime).Eased(Ease::CubicIn);
     co_await Wait::Seconds(fallTime);
+    TusselAudio::Play("ui/reward");
     if (m_onReachDestination) {
         m_onReachDestination(*this);
     }
