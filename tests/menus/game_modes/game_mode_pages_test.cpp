@@ -110,5 +110,19 @@ TEST_F(RoadToAMatch, TheTrainingRoomsChoiceClosesToTheModeList) {
     Game.Drive("key back\n wait-text TUTORIAL");
 }
 
+TEST_F(RoadToAMatch, TheTutorialIsPlayedWithItsOwnCharacterAndReturnsToTheModeList) {
+    UserSettings::Set(Setting::SELECTED_CHARACTER, "Vevaz");
+    Game.Drive("tap-text MODES\n tap-text TUTORIAL");
+    Game.RunUntilScene(SceneNames::TUTORIAL);
+    EXPECT_EQ(UserSettings::Get(Setting::SELECTED_CHARACTER), "Dadi");
+    EXPECT_EQ(UserSettings::Get(Setting::SelectedWeapon("Dadi")), "Weapon2_Dadi");
+    EXPECT_EQ(State().CurrentMatchType, MatchType::PredefinedLocal);
+    EXPECT_EQ(State().MainMenuViewToLoad, View::GameModeSelection);
+    EXPECT_THAT(Game.Events("Tutorial starting"), SizeIs(1));
+
+    World::Current().LoadScene(SceneNames::MAIN_MENU);
+    Game.Drive("wait-text TRAINING");
+}
+
 } // namespace
 } // namespace tussel::test
