@@ -16,7 +16,7 @@ namespace tussel {
 void GameModeSelectionPage::OnEnter() {
     m_buttons.clear();
     const std::int64_t trophies = InventoryHelpers::GetTotalTrophyCount();
-    const auto& modes = GameModeCollection::Current().GameModes();
+    const auto& modes = Modes->GameModes();
     const auto count = std::min<std::size_t>(modes.size(), MAX_CARDS);
     for (const GameModeData& mode : std::span(modes).first(count)) {
         if (!GameModeList || !CardTemplate) {

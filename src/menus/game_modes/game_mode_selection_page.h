@@ -20,6 +20,8 @@ public:
     /// No more cards than this are shown.
     static constexpr int MAX_CARDS = 3;
 
+    /// The modes, in the order of their cards.
+    const GameModeCollection* Modes = &GameModeCollection::Current();
     WeakHandle<GameModeInfoPage> InfoPage;
     WeakHandle<CharacterSelectionPage> CharacterSelection;
     /// Builds one card; its copies go under the list.

@@ -87,6 +87,19 @@ TEST_F(RoadToAMatch, EveryModesPagePlaysItsClip) {
     EXPECT_THAT(Game.Logged.Errors(), IsEmpty());
 }
 
+TEST_F(RoadToAMatch, ThereAreAsManyCardsAsModesAndThreeAtMost) {
+    const auto& all = GameModeCollection::Current().GameModes();
+    for (const std::size_t count : {std::size_t{0}, std::size_t{2}, all.size()}) {
+        const GameModeCollection modes(std::vector(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(count)));
+        Selection().Modes = &modes;
+        MainMenuManager::Instance()->MoveToGameModeSelection();
+        EXPECT_THAT(Selection().Buttons(), SizeIs(std::min<std::size_t>(count, 3)));
+        EXPECT_EQ(Selection().GameModeList->ChildCount(), static_cast<int>(std::min<std::size_t>(count, 3)));
+        MainMenuManager::Instance()->ChangeMenu(Game.Find<GameModeInfoPage>());
+    }
+    Selection().Modes = &GameModeCollection::Current();
+}
+
 TEST_F(RoadToAMatch, AModeWonOnTheRoadTurnsUnlockedOnTheNextVisit) {
     Selection().SetGameModeToBeUnlocked("ZoduvAdiz");
     MainMenuManager::Instance()->MoveToGameModeSelection();
