@@ -7,7 +7,13 @@
 #include "app/state/scene_names.h"
 #include "app/state/user_settings.h"
 #include "base/clock.h"
+#include "base/log.h"
 #include "engine/scene/world.h"
+#include "menus/catalog/catalog_entries.h"
+#include "menus/catalog/game_mode_collection.h"
+#include "menus/characters/character_selection_page.h"
+#include "menus/game_modes/game_mode_info_page.h"
+#include "menus/game_modes/game_mode_selection_page.h"
 #include "menus/widgets/floating_text_manager.h"
 
 namespace tussel {
@@ -47,11 +53,53 @@ void MainMenuManager::OnStart() {
 
 void MainMenuManager::OpenView(MainMenuView view) {
     switch (view) {
-    default:
-        if (FirstMenu) {
-            ChangeMenu(*FirstMenu);
+    case MainMenuView::GameModeSelection:
+        if (GameModeSelection) {
+            MoveToGameModeSelection();
+            return;
         }
+        break;
+    case MainMenuView::GameModeInfo:
+        if (GameModeSelection && GameModeInfo) {
+            const GameModeData* mode =
+                GameModeCollection::Current().FindByBattleType(ApplicationState::Instance().MainMenuGameMode);
+            if (mode) {
+                GameModeSelection->SetupGameModeInfoPage(*mode);
+            }
+            ChangeMenu(*GameModeInfo);
+            return;
+        }
+        break;
+    default: break;
     }
+    if (FirstMenu) {
+        ChangeMenu(*FirstMenu);
+    }
+}
+
+void MainMenuManager::MoveToCharacterSelection() {
+    ChangeMenu(*CharacterSelection);
+}
+
+void MainMenuManager::MoveToGameModeSelection() {
+    ChangeMenu(*GameModeSelection);
+}
+
+// The pages that these three lead to are not part of this menu yet. Until they are, the way there ends here, with
+// a word in the log, and the page that asked stays as it is.
+
+void MainMenuManager::MoveToMatchmaking(const CharacterVisualData& character) {
+    Log::Warning("There is no matchmaking page to queue with {}.", character.UniqueId);
+}
+
+void MainMenuManager::MoveToCharacterMenu(const CharacterVisualData& character, bool /*enteredFromMainView*/) {
+    ApplicationState::Instance().SelectedCharacterMenuCharacter = character.UniqueId;
+    ApplicationState::Instance().SelectedCharacterMenuItem.clear();
+    Log::Warning("There is no character menu to show {}.", character.UniqueId);
+}
+
+void MainMenuManager::MoveToTierUpgradePage(int newTier) {
+    Log::Warning("There is no tier-upgrade page to celebrate tier {}.", newTier);
 }
 
 void MainMenuManager::ChangeMenu(MainMenuPage& page) {

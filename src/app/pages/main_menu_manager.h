@@ -10,6 +10,7 @@ class Canvas;
 class CharacterMenuPage;
 class CharacterSelectionPage;
 class ChestOpenPage;
+struct CharacterVisualData;
 class EditNamePage;
 class GameModeInfoPage;
 class GameModeSelectionPage;
@@ -45,6 +46,14 @@ public:
 
     /// Closes every popup and the toast. The current page, too, is exited and entered again.
     void ChangeMenu(MainMenuPage& page);
+
+    void MoveToCharacterSelection();
+    void MoveToGameModeSelection();
+    /// The queue for a match with that character. The mode and the kind of match were chosen before.
+    void MoveToMatchmaking(const CharacterVisualData& character);
+    /// The character's page, with its way back to the lobby when `enteredFromMainView`.
+    void MoveToCharacterMenu(const CharacterVisualData& character, bool enteredFromMainView);
+    void MoveToTierUpgradePage(int newTier);
 
     void OpenPopup(PopupView& popup);
     /// Only the popup on top can be closed.

@@ -10,6 +10,10 @@ class SceneObject;
 void BuildMainMenuScene(SceneObject& scene);
 
 // The lobby and what it leads to
+void BuildLobbyPage(MenuContext& menu);
+void BuildGameModeSelectionPage(MenuContext& menu);
+void BuildGameModeInfoPage(MenuContext& menu);
+void BuildCharacterSelectionPage(MenuContext& menu);
 
 // Characters
 
