@@ -29,8 +29,8 @@ NavPathFinder::NavPathFinder(const NavMesh& mesh) : m_mesh(&mesh) {
 }
 
 std::span<const FixedVector3> NavPathFinder::FindPath(FixedVector2 start, FixedVector2 target) {
-    start = m_mesh->NearestPoint(start);
-    target = m_mesh->NearestPoint(target);
+    start = Snapped(m_start, start);
+    target = Snapped(m_target, target);
 
     m_path.clear();
     m_path.push_back(start.XOY());
@@ -43,6 +43,13 @@ std::span<const FixedVector3> NavPathFinder::FindPath(FixedVector2 start, FixedV
     }
     m_path.push_back(target.XOY());
     return m_path;
+}
+
+FixedVector2 NavPathFinder::Snapped(Snap& last, FixedVector2 point) const {
+    if (!last.IsSet || last.Point != point) {
+        last = {point, m_mesh->NearestPoint(point), true};
+    }
+    return last.OnMesh;
 }
 
 void NavPathFinder::AppendRoute(Route route) {
