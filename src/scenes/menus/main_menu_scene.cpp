@@ -3,6 +3,7 @@
 #include "app/popups/general_message_popup.h"
 #include "scenes/kit/popups.h"
 #include "scenes/menus/menu_context.h"
+#include "scenes/menus/reward_pages.h"
 
 namespace tussel {
 namespace {
@@ -22,6 +23,7 @@ constexpr void (*BUILDERS[])(MenuContext&) = {
     // Characters
 
     // Boxes, the shop and progress
+    BuildChestOpenPage, BuildShopPage,
 
     // Matchmaking
 };
