@@ -19,11 +19,12 @@ constexpr void (*BUILDERS[])(MenuContext&) = {
     BuildMessagePopup,
 
     // The lobby and what it leads to
+    BuildProfilePages, BuildLeaderboardsPage,
 
     // Characters
 
     // Boxes, the shop and progress
-    BuildChestOpenPage, BuildShopPage,
+    BuildChestOpenPage, BuildShopPage, BuildTierPages,
 
     // Matchmaking
 };
