@@ -24,7 +24,7 @@ constexpr void (*BUILDERS[])(MenuContext&) = {
     // Characters
 
     // Boxes, the shop and progress
-    BuildChestOpenPage, BuildShopPage, BuildTierPages,
+    BuildChestOpenPage, BuildShopPage, BuildChestPreviewPopup, BuildTierPages,
 
     // Matchmaking
 };

@@ -1,10 +1,12 @@
 #include "engine/render/camera.h"
 #include "menus/rewards/chest_open_page.h"
+#include "menus/rewards/gacha_box_progress_bar.h"
 #include "menus/shop/shop_page.h"
 #include "menus/widgets/bounces.h"
 #include "menus/widgets/flash.h"
 #include "menus/widgets/progress_bar.h"
 #include "menus/widgets/rotations.h"
+#include "scenes/kit/popups.h"
 #include "scenes/kit/preview.h"
 #include "scenes/menus/menu_context.h"
 #include "scenes/menus/reward_pages.h"
@@ -108,7 +110,57 @@ void BuildOffer(ShopPage& shop, const Ui<>& parent, std::string amount, Art pict
         .OnClick(shop, &ShopPage::BuyItemWithHardCurrency);
 }
 
+ChestBoxItem& BuildChestBoxItem(SceneObject& root) {
+    Ui frame = Ui(root).Size(5 * GRID);
+    auto& item = root.Add<ChestBoxItem>();
+    frame.Panel(RAISED).Fill()->BlocksTouches = false;
+    item.ItemImage = frame.Icon({}, 3 * GRID).At(Center, 0, LIP / 2);
+    return item;
+}
+
 } // namespace
+
+void BuildChestPreviewPopup(MenuContext& menu) {
+    ChestPreviewPopup& popup = *menu.Popup<ChestPreviewPopup>();
+    PopupFrame frame = DressPopup(popup, "", 48 * GRID, 30 * GRID);
+    frame.Close.OnClick(
+        [popup = WeakHandle(popup), manager = WeakHandle(menu.Manager)] { manager->ClosePopup(*popup); });
+    Ui box = frame.Body.Group("Box").Span({0, 0}, {0.4f, 1});
+    popup.LeagueGradient = box.Image({}, Color::WHITE.WithAlpha(0.5f)).Fill();
+    popup.BoxIcon = box.Icon({}, 300).At(Center, 0, GRID);
+    popup.BoxLeagueName = box.Heading("", TEXT_HEADING - 8).Width(16 * GRID).At(Top, 0, GRID);
+    popup.BoxEndingName = box.Label("", TEXT_LABEL).Width(16 * GRID).At(Bottom, 0, 2 * GRID);
+
+    Ui contents = frame.Body.Group("Contents").Span({0.4f, 0}, {1, 1}, {.Left = 2 * GRID});
+    contents.Label("MAY CONTAIN", TEXT_LABEL).At(Top, 0, 0);
+    Ui grid = contents.Grid(3, GRID).At(Center, 0, GRID);
+    popup.GridLayout = grid.Object();
+    popup.ItemCardView = BuildChestBoxItem;
+    Ui totals = contents.Row(3 * GRID).At(Bottom, 0, 0);
+    popup.CoinCountText = totals.Counter("coin", "").Caption();
+    popup.CardCountText = totals.Counter("star", "").Caption();
+}
+
+GachaBoxProgressBar& BuildKeyProgress(const UiNode& parent, ChestPreviewPopup& preview, ChestOpenPage& reveal) {
+    Ui plate = parent.Panel(PANEL).Named("KeyProgress").Size(22 * GRID, 7 * GRID);
+    Ui<GachaBoxProgressBar> bar = plate.With<GachaBoxProgressBar>();
+    bar->PreviewPopup = preview;
+    bar->ChestOpeningPopup = reveal;
+    plate.Tappable().OnClick(*bar, &GachaBoxProgressBar::OnClick);
+
+    Ui ready = plate.Image("rays", GOLD.WithAlpha(0.6f)).Size(9 * GRID).At(Left, -GRID, LIP / 2).Hidden();
+    bar->CompletedImage = ready;
+    bar->GachaBoxImage = plate.Icon({}, 6 * GRID).At(Left, GRID / 2, LIP / 2);
+    bar->Title = plate.Label("", TEXT_LABEL).Width(13 * GRID).At(TopLeft, 8 * GRID, GRID / 2).Align(Left);
+    Ui keys = plate.Bar(GOLD).Size(13 * GRID, 2 * GRID).At(BottomLeft, 8 * GRID, GRID);
+    keys.Icon("key", 56).At(Left, -28);
+    bar->ProgressBar = keys;
+    bar->InProgressImage = plate.Icon("search", 48).At(Right, GRID / 2, LIP / 2);
+    Ui badge = plate.Badge("0", RED);
+    bar->NotificationImage = badge;
+    bar->NotificationCount = badge.Caption();
+    return *bar;
+}
 
 void BuildChestOpenPage(MenuContext& menu) {
     Ui<ChestOpenPage> page = menu.Page<ChestOpenPage>();

@@ -5,7 +5,11 @@
 #include "menus/catalog/inventory_helpers.h"
 #include "menus/catalog/item_catalog.h"
 #include "menus/rewards/chest_open_page.h"
+#include "menus/rewards/gacha_box_progress_bar.h"
 #include "menus/shop/shop_page.h"
+#include "menus/tiers/tier_pages.h"
+#include "scenes/kit/ui.h"
+#include "scenes/menus/reward_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +149,49 @@ TEST_F(ShopAndReveal, TheTokenOffersOnlyToast) {
     const auto before = Held();
     Game.Drive("tap-text 0.99\n wait-text TOKENS");
     EXPECT_EQ(Held(), before);
+}
+
+TEST_F(ShopAndReveal, TheKeyBarCountsBoxesAndOpensOneAtATime) {
+    Open(Shop);
+    auto& preview = Game.Find<ChestPreviewPopup>();
+    GachaBoxProgressBar& bar = BuildKeyProgress(kit::Ui<>(Shop.Owner()), preview, Reveal);
+    const TierData& tier = TierCollection::Current().Tiers().at(
+        TierIndex(MetaGameClient::Instance().PlayerTier(), TierCollection::Current()));
+    struct Case {
+        int Keys;
+        int Price;
+        std::string Title;
+        std::optional<std::string> Badge;
+    };
+    for (const Case& test : {Case{25, 10, "OPEN", "2"}, Case{0, 0, "OPEN", "0"}, Case{3, 10, tier.BoxName, {}}}) {
+        bar.SetProgress(test.Keys, test.Price);
+        EXPECT_EQ(bar.Title->Text, test.Title);
+        EXPECT_EQ(bar.NotificationImage->IsActive(), test.Badge.has_value());
+        if (test.Badge) {
+            EXPECT_EQ(bar.NotificationCount->Text, *test.Badge);
+        }
+        EXPECT_EQ(bar.GachaBoxImage->Source.Name(), tier.GachaBox.Name());
+    }
+
+    // Short of the price, a tap previews the box.
+    bar.OnClick();
+    Game.Run(0.5);
+    EXPECT_TRUE(preview.Owner().IsActive());
+    EXPECT_EQ(preview.CoinCountText->Text, "x20");
+    EXPECT_EQ(preview.GridLayout->ChildCount(), 6);
+    Game.Shot("box_preview");
+    MainMenuManager::Instance()->ClosePopup(preview);
+
+    // A player without keys is refused by the backend: the bar may be tapped again, and nothing is revealed.
+    bar.SetProgress(10, 10);
+    bar.OnClick();
+    bar.OnClick();
+    EXPECT_TRUE(bar.IsOpening());
+    Game.Logged.Clear();
+    Game.RunUntil([&] { return !bar.IsOpening(); });
+    Game.Logged.Clear();
+    EXPECT_TRUE(bar.IsActive());
+    EXPECT_EQ(Current(), &Shop);
 }
 
 } // namespace
