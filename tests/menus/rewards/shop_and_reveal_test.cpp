@@ -68,9 +68,7 @@ TEST_F(ShopAndReveal, ADailyBoxRunsThroughTheRevealAndBackOnce) {
 
     for (std::size_t i = 0; i < Reveal.ChestItems().size(); ++i) {
         Game.Drive("tap 960 540\n wait 2");
-        if (i == 0) {
-            Game.Shot("reveal_item");
-        }
+        Game.Shot("reveal_item_" + std::to_string(i));
     }
     Game.Drive("tap 960 540\n wait-text \"YOU GOT\"\n wait 1");
     Game.Shot("reveal_total");
@@ -142,6 +140,25 @@ TEST_F(ShopAndReveal, TheRevealStepsFromEntryToTotalAndKeepsItsWayOut) {
     Open(Reveal);
     Game.Drive("wait-text \"TAP TO OPEN\"\n tap 960 540\n wait-text \"YOU GOT\"\n tap 960 540\n wait 0.2");
     EXPECT_EQ(Current(), &Shop);
+}
+
+TEST_F(ShopAndReveal, ANewCharactersTeaserCannotBeCutShort) {
+    const auto characters = ItemCatalog::Current().Characters();
+    const CharacterVisualData& fresh = *std::ranges::find_if_not(
+        characters, [](const CharacterVisualData& c) { return InventoryHelpers::ItemIsUnlocked(c.GetInventoryId()); });
+    Open(Shop);
+    Reveal.Init(ItemList{Granted(fresh.GetInventoryId(), 1)}, {}, Shop, false);
+    Open(Reveal);
+    Game.Run(0.5);
+    Game.Shot("reveal_new_character");
+    ASSERT_TRUE(Reveal.NewItemTeaserOn());
+    Game.Drive("key back\n tap 960 540\n wait 0.3");
+    EXPECT_TRUE(Reveal.NewUnlockView->IsActive());
+    EXPECT_FALSE(Reveal.TotalView->IsActive());
+    Game.Run(1);
+    EXPECT_FALSE(Reveal.NewItemTeaserOn());
+    EXPECT_TRUE(Reveal.ItemView->IsActive());
+    Game.Drive("key back\n wait-text \"YOU GOT\"");
 }
 
 TEST_F(ShopAndReveal, TheTokenOffersOnlyToast) {

@@ -1,6 +1,11 @@
 #include "app/pages/main_menu_manager.h"
 #include "app/test_game.h"
 #include "backend/meta_game_config.h"
+#include "menus/leaderboards/leaderboards_page.h"
+#include "menus/profile/profile_pages.h"
+#include "menus/rewards/chest_open_page.h"
+#include "menus/shop/shop_page.h"
+#include "menus/tiers/tier_pages.h"
 #include "menus/trophy_road/trophy_road_page.h"
 #include "menus/widgets/buttons.h"
 
@@ -102,6 +107,32 @@ TEST_F(TrophyRoad, StepsAreReachedAtTheirCountAndUnknownItemsHidden) {
     Road.CurrentTrophiesDEBUG = 40;
     Game.Run(1.5);
     EXPECT_EQ(Road.Marker(), &Segments().back()->GetTrophyProgressComponent());
+}
+
+TEST_F(TrophyRoad, VisitingEveryPageManyTimesLeavesNothingBehind) {
+    std::vector<MainMenuPage*> pages{&Road,
+                                     &Game.Find<TiersPage>(),
+                                     &Game.Find<ShopPage>(),
+                                     &Game.Find<LeaderboardsPage>(),
+                                     &Game.Find<ProfilePage>(),
+                                     &Game.Find<AvatarPage>(),
+                                     &Game.Find<EditNamePage>()};
+    const auto visitAll = [&] {
+        for (MainMenuPage* page : pages) {
+            MainMenuManager::Instance()->ChangeMenu(*page);
+            Game.Run(0.1);
+        }
+        MainMenuManager::Instance()->ChangeMenu(Game.Find<TierUpgradePage>());
+        Game.Run(0.3);
+    };
+    visitAll();
+    const int objects = World::Current().ObjectCount();
+    const int listeners = MetaGameConfig::Instance().Inventory.OnUpdated.Count();
+    for (int i = 0; i < 50; ++i) {
+        visitAll();
+    }
+    EXPECT_EQ(World::Current().ObjectCount(), objects);
+    EXPECT_EQ(MetaGameConfig::Instance().Inventory.OnUpdated.Count(), listeners);
 }
 
 } // namespace
