@@ -8,6 +8,7 @@
 #include "app/state/user_settings.h"
 #include "base/clock.h"
 #include "engine/scene/world.h"
+#include "menus/tiers/tier_pages.h"
 #include "menus/widgets/floating_text_manager.h"
 
 namespace tussel {
@@ -71,6 +72,16 @@ void MainMenuManager::ChangeMenu(MainMenuPage& page) {
     m_currentMenu = page;
     page.Owner().SetActive(true);
     page.OnEnter();
+}
+
+void MainMenuManager::MoveToTierUpgradePage(int newTier) {
+    TierUpgrade->Setup(newTier);
+    ChangeMenu(*TierUpgrade);
+}
+
+void MainMenuManager::DebugOpenChestWithItems(std::vector<ChestOpenPage::ChestItem> items) {
+    ChestOpen->InitWithDebugItems(std::move(items), {}, *CurrentMenu(), true);
+    ChangeMenu(*ChestOpen);
 }
 
 void MainMenuManager::OpenPopup(PopupView& popup) {

@@ -3,13 +3,13 @@
 #include "app/pages/main_menu_page.h"
 #include "app/state/application_state.h"
 #include "engine/scene/singleton.h"
+#include "menus/rewards/chest_open_page.h"
 
 namespace tussel {
 
 class Canvas;
 class CharacterMenuPage;
 class CharacterSelectionPage;
-class ChestOpenPage;
 class EditNamePage;
 class GameModeInfoPage;
 class GameModeSelectionPage;
@@ -45,6 +45,11 @@ public:
 
     /// Closes every popup and the toast. The current page, too, is exited and entered again.
     void ChangeMenu(MainMenuPage& page);
+
+    /// Shows the celebration of a new tier.
+    void MoveToTierUpgradePage(int newTier);
+    /// The reveal with ready-made entries, from the developer's menu. It returns to the current page.
+    void DebugOpenChestWithItems(std::vector<ChestOpenPage::ChestItem> items);
 
     void OpenPopup(PopupView& popup);
     /// Only the popup on top can be closed.

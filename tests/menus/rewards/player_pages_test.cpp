@@ -165,8 +165,9 @@ TEST_F(PlayerPages, TheTierUpButtonWaitsBeforeTheBackKeyLeaves) {
     auto& page = Game.Find<TierUpgradePage>();
     auto& tiers = Game.Find<TiersPage>();
     MainMenuManager::Instance()->FirstMenu = tiers;
-    page.Setup(2);
-    Open(page);
+    MainMenuManager::Instance()->MoveToTierUpgradePage(2);
+    EXPECT_EQ(page.NewTierImage->Source.Name(), TierCollection::Current().GetTier("2").Icon.Name());
+    EXPECT_EQ(page.OldTierImage->Source.Name(), TierCollection::Current().GetTier("1").Icon.Name());
     Game.Drive("key back\n wait 1");
     EXPECT_EQ(Current(), &page);
     Game.Shot("tier_up");

@@ -77,6 +77,7 @@ TEST_F(ShopAndReveal, ADailyBoxRunsThroughTheRevealAndBackOnce) {
     EXPECT_FALSE(Shop.DailyGacha->IsActive());
     Game.Run(0.5);
     EXPECT_EQ(Shop.DailyGacha->CurrentState(), GachaBox::State::Inactive);
+    Game.Shot("shop_counting_down");
 }
 
 TEST_F(ShopAndReveal, MergesRewardsPerObject) {
