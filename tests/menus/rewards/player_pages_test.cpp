@@ -86,6 +86,34 @@ TEST_F(PlayerPages, ANameIsSavedOrRefusedWithItsReason) {
     EXPECT_EQ(Game.Events("Change name").back().At("Saved with OK button"), Json("True"));
     Game.Drive("wait-text TUSSELFAN");
     Game.Shot("profile");
+
+    Game.Restart();
+    Game.WaitForMenu();
+    EXPECT_EQ(MetaGameClient::Instance().PlayerName(), "TUSSELFAN");
+    auto& board = Game.Find<LeaderboardsPage>();
+    MainMenuManager::Instance()->ChangeMenu(board);
+    Game.RunUntil([&] { return board.LocalPlayerStatsParent->ChildCount() == 1; });
+    EXPECT_EQ(board.LocalPlayerStatsParent->Child(0).Get<LeaderboardsInstance>().Name->Text, "TUSSELFAN");
+}
+
+TEST_F(PlayerPages, TheLeaderboardAsksAgainUntilTheBackendAnswers) {
+    auto& board = Game.Find<LeaderboardsPage>();
+    auto& profile = Game.Find<ProfilePage>();
+    Game.Server.Stop();
+    Open(board);
+    Game.Run(0.5);
+    Open(profile);
+    Open(board);
+    Game.Run(3);
+    EXPECT_EQ(board.ScrollViewContentParent->ChildCount(), 0);
+    EXPECT_TRUE(board.WaitingIndicator->IsActive());
+    Game.Shot("leaderboard_waiting");
+    Game.Server.Start();
+    Game.RunUntil([&] { return board.LocalPlayerStatsParent->ChildCount() > 0; });
+    Game.Run(2);
+    EXPECT_EQ(board.LocalPlayerStatsParent->ChildCount(), 1);
+    EXPECT_FALSE(board.WaitingIndicator->IsActive());
+    Game.Logged.Clear();
 }
 
 TEST_F(PlayerPages, AnAvatarIsSavedAndOutlastsALogin) {
@@ -154,6 +182,11 @@ TEST_F(PlayerPages, TheTierListDimsOnlyTheTiersAbove) {
     }
     EXPECT_EQ(TiersPage::GetTierTrophyCount("99"), -1);
     EXPECT_TRUE(TiersPage::GetCharactersInTier("99").empty());
+    for (const TierData& tier : tiers) {
+        EXPECT_FALSE(TiersPage::GetCharactersInTier(tier.UniqueId).empty() &&
+                     TiersPage::GetWeaponsInTier(tier.UniqueId).empty())
+            << tier.UniqueId;
+    }
     EXPECT_EQ(TierIndex(0, TierCollection::Current()), 0);
     EXPECT_EQ(TierIndex(99, TierCollection::Current()), static_cast<int>(tiers.size()) - 1);
     Open(page);
