@@ -72,6 +72,17 @@ TEST_F(ShopAndReveal, ADailyBoxRunsThroughTheRevealAndBackOnce) {
     }
     Game.Drive("tap 960 540\n wait-text \"YOU GOT\"\n wait 1");
     Game.Shot("reveal_total");
+    // What can be upgraded now is marked unseen, so that the characters tab draws the eye to it.
+    int upgradable = 0;
+    for (const ChestOpenPage::ChestItem& entry : Reveal.ChestItems()) {
+        if (entry.ShowProgressBar && entry.TotalDuplicates >= entry.NeededDuplicates) {
+            ++upgradable;
+            const auto* held = MetaGameConfig::Instance().Inventory.TryGetItem(entry.Object->GetInventoryId());
+            ASSERT_NE(held, nullptr);
+            EXPECT_FALSE(held->Seen) << entry.UniqueId;
+        }
+    }
+    EXPECT_GT(upgradable, 0);
     Game.Drive("key back\n wait-text DAILY");
     EXPECT_EQ(Current(), &Shop);
     EXPECT_FALSE(Shop.DailyGacha->IsActive());
