@@ -3,6 +3,8 @@
 #include "backend/meta_game_client.h"
 #include "backend/meta_game_config.h"
 #include "local/server/backend/database.h"
+#include "menus/catalog/inventory_helpers.h"
+#include "menus/catalog/item_catalog.h"
 #include "menus/rewards/chest_open_page.h"
 #include "menus/rewards/gacha_box_progress_bar.h"
 #include "menus/shop/shop_page.h"
@@ -112,6 +114,35 @@ TEST_F(GrantedRewards, ATierBoxSpendsItsKeysAndShowsWhatItGave) {
     }
     Game.Drive("tap 960 540\n wait 0.3");
     EXPECT_EQ(Current(), &shop);
+}
+
+TEST_F(GrantedRewards, UnseenMarksAreRetriedWhileTheRevealIsUpAndTheirLossIsLogged) {
+    const auto characters = ItemCatalog::Current().Characters();
+    const CharacterVisualData& held = *std::ranges::find_if(
+        characters, [](const CharacterVisualData& c) { return InventoryHelpers::ItemIsUnlocked(c.GetInventoryId()); });
+    const ItemType points = MetaGameConfig::Instance().Ids().find(held.GetServerPointId())->second;
+    Grant({{points.categoryId, points.subCategoryId, 500}});
+    auto& reveal = Game.Find<ChestOpenPage>();
+    auto& shop = Game.Find<ShopPage>();
+    const ItemList granted{{.type = points, .value = 5}};
+    Game.Server.Stop();
+
+    // Left while a retry waits: the mark is given up, and said so.
+    reveal.Init(granted, {}, shop, false);
+    Open(reveal);
+    Game.Run(0.5);
+    Open(shop);
+    Game.Run(3);
+    EXPECT_EQ(Game.Logged.Count("Failed to send unsee request to server"), 1);
+
+    // Left alone: one request and three retries, then the same word.
+    Game.Logged.Clear();
+    reveal.Init(granted, {}, shop, false);
+    Open(reveal);
+    Game.Run(8);
+    EXPECT_EQ(Game.Logged.Count("Failed to send unsee request to server"), 1);
+    Game.Logged.Clear();
+    Game.Server.Start();
 }
 
 } // namespace
