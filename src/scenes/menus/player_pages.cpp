@@ -12,14 +12,6 @@ using namespace kit;
 constexpr float SIDEBAR_ROOM = 12 * GRID;
 constexpr int NAME_LIMIT = 12;
 
-std::function<void()> GoToFirstMenu(MainMenuManager& manager) {
-    return [manager = WeakHandle(manager)] {
-        if (manager->FirstMenu) {
-            manager->ChangeMenu(*manager->FirstMenu);
-        }
-    };
-}
-
 /// Covers the page while a save is on its way.
 Ui<> SavingPanel(const UiNode& page) {
     Ui panel = page.Blocker().Named("Saving").Hidden();
@@ -134,6 +126,14 @@ void BuildEditNamePage(MenuContext& menu) {
 }
 
 } // namespace
+
+std::function<void()> GoToFirstMenu(MainMenuManager& manager) {
+    return [manager = WeakHandle(manager)] {
+        if (manager->FirstMenu) {
+            manager->ChangeMenu(*manager->FirstMenu);
+        }
+    };
+}
 
 void BuildProfilePages(MenuContext& menu) {
     BuildProfilePage(menu);

@@ -77,11 +77,7 @@ void BuildTierUpgradePage(MenuContext& menu) {
     fresh.Rays(900);
     page->NewTierImage = fresh.Icon({}, 440);
     Ui button = safe.Button("CONTINUE", GOLD).At(Bottom, 0, 4 * GRID);
-    button.OnClick([manager = WeakHandle(menu.Manager)] {
-        if (manager->FirstMenu) {
-            manager->ChangeMenu(*manager->FirstMenu);
-        }
-    });
+    button.OnClick(GoToFirstMenu(menu.Manager));
     page->Button = button;
     page->Celebrate = [icon = WeakHandle<SceneObject>(fresh.Object())] {
         icon->SetLocalScale(0.2f);
@@ -212,11 +208,7 @@ void BuildTrophyRoadPage(MenuContext& menu) {
     page.Backdrop();
     Ui safe = page.SafeArea();
     PageHeader header = safe.Header("TROPHY ROAD");
-    header.Back.OnClick([manager = WeakHandle(menu.Manager)] {
-        if (manager->FirstMenu) {
-            manager->ChangeMenu(*manager->FirstMenu);
-        }
-    });
+    header.Back.OnClick(GoToFirstMenu(menu.Manager));
     page->TrophyCount = header.Extras.Counter("trophy").Caption();
 
     Ui league = safe.Panel(PANEL).Size(30 * GRID, 6 * GRID).At(TopLeft, 2 * GRID, HEADER_HEIGHT + GRID);

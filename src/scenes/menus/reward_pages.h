@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+
 namespace tussel {
 
 class ChestOpenPage;
 class ChestPreviewPopup;
 class GachaBoxProgressBar;
+class MainMenuManager;
 class MenuContext;
 
 namespace kit {
@@ -12,6 +15,9 @@ class UiNode;
 }
 
 /// The builders of the pages about boxes, rewards and progress, and of the player's own pages.
+/// A click that goes back to the menu's start page.
+std::function<void()> GoToFirstMenu(MainMenuManager& manager);
+
 void BuildChestOpenPage(MenuContext& menu);
 void BuildShopPage(MenuContext& menu);
 void BuildChestPreviewPopup(MenuContext& menu);

@@ -217,11 +217,7 @@ void BuildShopPage(MenuContext& menu) {
     Ui safe = shop.SafeArea();
     Ui content = safe.Group("Content").Fill({.Left = SIDEBAR_ROOM});
     PageHeader header = content.Header("SHOP");
-    header.Back.OnClick([manager = WeakHandle(menu.Manager)] {
-        if (manager->FirstMenu) {
-            manager->ChangeMenu(*manager->FirstMenu);
-        }
-    });
+    header.Back.OnClick(GoToFirstMenu(menu.Manager));
     shop->SoftCurrencyText = header.Extras.Counter("coin").Caption();
     shop->HardCurrencyText = header.Extras.Counter("gem").Caption();
 
