@@ -14,6 +14,7 @@
 #include "menus/characters/character_selection_page.h"
 #include "menus/game_modes/game_mode_info_page.h"
 #include "menus/game_modes/game_mode_selection_page.h"
+#include "menus/tiers/tier_pages.h"
 #include "menus/widgets/floating_text_manager.h"
 
 namespace tussel {
@@ -98,10 +99,6 @@ void MainMenuManager::MoveToCharacterMenu(const CharacterVisualData& character, 
     Log::Warning("There is no character menu to show {}.", character.UniqueId);
 }
 
-void MainMenuManager::MoveToTierUpgradePage(int newTier) {
-    Log::Warning("There is no tier-upgrade page to celebrate tier {}.", newTier);
-}
-
 void MainMenuManager::ChangeMenu(MainMenuPage& page) {
     if (auto* stack = UIStackManager::Instance()) {
         stack->Clear();
@@ -119,6 +116,16 @@ void MainMenuManager::ChangeMenu(MainMenuPage& page) {
     m_currentMenu = page;
     page.Owner().SetActive(true);
     page.OnEnter();
+}
+
+void MainMenuManager::MoveToTierUpgradePage(int newTier) {
+    TierUpgrade->Setup(newTier);
+    ChangeMenu(*TierUpgrade);
+}
+
+void MainMenuManager::DebugOpenChestWithItems(std::vector<ChestOpenPage::ChestItem> items) {
+    ChestOpen->InitWithDebugItems(std::move(items), {}, *CurrentMenu(), true);
+    ChangeMenu(*ChestOpen);
 }
 
 void MainMenuManager::OpenPopup(PopupView& popup) {

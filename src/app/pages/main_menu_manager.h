@@ -3,13 +3,13 @@
 #include "app/pages/main_menu_page.h"
 #include "app/state/application_state.h"
 #include "engine/scene/singleton.h"
+#include "menus/rewards/chest_open_page.h"
 
 namespace tussel {
 
 class Canvas;
 class CharacterMenuPage;
 class CharacterSelectionPage;
-class ChestOpenPage;
 struct CharacterVisualData;
 class EditNamePage;
 class GameModeInfoPage;
@@ -53,7 +53,10 @@ public:
     void MoveToMatchmaking(const CharacterVisualData& character);
     /// The character's page, with its way back to the lobby when `enteredFromMainView`.
     void MoveToCharacterMenu(const CharacterVisualData& character, bool enteredFromMainView);
+    /// Shows the celebration of a new tier.
     void MoveToTierUpgradePage(int newTier);
+    /// The reveal with ready-made entries, from the developer's menu. It returns to the current page.
+    void DebugOpenChestWithItems(std::vector<ChestOpenPage::ChestItem> items);
 
     void OpenPopup(PopupView& popup);
     /// Only the popup on top can be closed.

@@ -2,9 +2,9 @@
 
 namespace tussel {
 
-LeagueProgress LeagueProgress::Find(std::span<const TrophyRoadReward::Reward> rewards, int trophies,
+LeagueProgress LeagueProgress::Find(std::span<const TrophyRoadRewards::Reward> rewards, int trophies,
                                     bool tierUpgradeIsActive, int playerTier) {
-    using enum TrophyRoadReward::RewardType;
+    using enum TrophyRoadRewards::RewardType;
     const std::string reachedTier = std::to_string(playerTier);
     int previous = 0;
     for (const auto& reward : rewards) {

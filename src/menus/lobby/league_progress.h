@@ -10,7 +10,7 @@ namespace tussel {
 
 struct LeagueProgress {
     /// Null only for an empty road.
-    const TrophyRoadReward::Reward* Next = nullptr;
+    const TrophyRoadRewards::Reward* Next = nullptr;
     int Target = 0;
     /// Where the bar is empty.
     int Start = 0;
@@ -19,7 +19,7 @@ struct LeagueProgress {
 
     /// A step is chosen when the trophies lie between it and the one before, when it is still to be claimed, or,
     /// while a tier-up waits to be celebrated, when it is the league reached. The first such step wins.
-    static LeagueProgress Find(std::span<const TrophyRoadReward::Reward> rewards, int trophies,
+    static LeagueProgress Find(std::span<const TrophyRoadRewards::Reward> rewards, int trophies,
                                bool tierUpgradeIsActive, int playerTier);
 };
 

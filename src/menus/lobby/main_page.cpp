@@ -28,8 +28,8 @@
 namespace tussel {
 namespace {
 
-using TrophyRoadReward::Reward;
-using TrophyRoadReward::RewardType;
+using TrophyRoadRewards::Reward;
+using TrophyRoadRewards::RewardType;
 
 /// What of an amount is still in the air. A loss never flies, so the counters show it at once.
 int Flying(int amount) {
@@ -176,7 +176,7 @@ void MainPage::UpdateLeagueProgress() {
     const auto& rewards = ApplicationState::Instance().Rewards;
     const int current =
         static_cast<int>(InventoryHelpers::GetTotalTrophyCount() - (rewards ? Flying(rewards->TrophyAmount) : 0));
-    const auto road = TrophyRoadReward::GetRewards(MetaGameConfig::Instance());
+    const auto road = TrophyRoadRewards::GetRewards(MetaGameConfig::Instance());
     const LeagueProgress progress =
         LeagueProgress::Find(road, current, m_tierUpgradeIsActive, MetaGameClient::Instance().PlayerTier());
     if (!progress.Next) {

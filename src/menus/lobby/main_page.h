@@ -25,7 +25,7 @@ class MovementSensitiveButton;
 class ProgressBar;
 class RewardFlyAnimation;
 class RewardInstance;
-namespace TrophyRoadReward {
+namespace TrophyRoadRewards {
 struct Reward;
 }
 
@@ -85,7 +85,7 @@ public:
     static std::string CountdownText(double secondsLeft, float monospaceSize);
 
     /// Shows the reward's picture on its marker, and hides the other markers.
-    void SetNextLeagueReward(const TrophyRoadReward::Reward& reward) const;
+    void SetNextLeagueReward(const TrophyRoadRewards::Reward& reward) const;
 
     bool TierUpgradeIsActive() const { return m_tierUpgradeIsActive; }
     const GameModeData& CurrentGameMode() const { return m_currentGameMode; }

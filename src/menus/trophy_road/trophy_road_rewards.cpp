@@ -4,7 +4,7 @@
 #include "base/log.h"
 #include "menus/catalog/inventory_helpers.h"
 
-namespace tussel::TrophyRoadReward {
+namespace tussel::TrophyRoadRewards {
 namespace {
 
 constexpr std::int16_t ROAD_TOKEN_CATEGORY = 800;
@@ -71,4 +71,4 @@ std::vector<Reward> GetRewards(const TusselGameConfig& config) {
     return rewards;
 }
 
-} // namespace tussel::TrophyRoadReward
+} // namespace tussel::TrophyRoadRewards

@@ -10,7 +10,7 @@ namespace tussel {
 
 class TusselGameConfig;
 
-namespace TrophyRoadReward {
+namespace TrophyRoadRewards {
 
 enum class RewardType { Character, Item, Chest, GameMode, League, Other };
 
@@ -31,5 +31,5 @@ struct Reward {
 /// cannot show is logged and left out. A box names the tier of the last league step before it.
 std::vector<Reward> GetRewards(const TusselGameConfig& config);
 
-} // namespace TrophyRoadReward
+} // namespace TrophyRoadRewards
 } // namespace tussel

@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "engine/ui/label.h"
 #include "menus/lobby/main_page.h"
+#include "menus/tiers/tier_pages.h"
 #include "menus/trophy_road/trophy_road_rewards.h"
 #include "menus/widgets/progress_bar.h"
 
@@ -120,13 +121,14 @@ TEST_F(Lobby, ATierUpIsCelebratedAfterTheFlyInWithTheEmblemHeldBack) {
         Game.Run(3);
         EXPECT_FALSE(MainMenuManager::Instance()->InputBlocker->IsActive()) << tier;
         EXPECT_FALSE(Page().TierUpgradeIsActive());
-        EXPECT_EQ(Game.Logged.Count(fmt::format("tier-upgrade page to celebrate tier {}.", tier)), 1);
+        MainMenuManager& menus = *MainMenuManager::Instance();
+        EXPECT_EQ(menus.CurrentMenu(), menus.TierUpgrade.Get()) << tier;
     }
     EXPECT_THAT(Game.Logged.Errors(), IsEmpty());
 }
 
 TEST_F(Lobby, ARewardThatTheCatalogLacksShowsNoMarker) {
-    Page().SetNextLeagueReward({TrophyRoadReward::RewardType::Item, 10, 3, "Weapon9_Nobody", false});
+    Page().SetNextLeagueReward({TrophyRoadRewards::RewardType::Item, 10, 3, "Weapon9_Nobody", false});
     EXPECT_THAT(Game.Logged.Errors(), ElementsAre(HasSubstr("\"Weapon9_Nobody\"")));
     for (const auto& marker : {Page().NextCharacterRewardIcon, Page().NextItemRewardIcon, Page().NextGameModeRewardIcon,
                                Page().NextGachaOrLeagueRewardIcon}) {

@@ -9,8 +9,8 @@ namespace tussel::test {
 namespace {
 
 using namespace testing;
-using TrophyRoadReward::Reward;
-using enum TrophyRoadReward::RewardType;
+using TrophyRoadRewards::Reward;
+using enum TrophyRoadRewards::RewardType;
 
 /// A road with one step of every kind the menus show, a step of a category they do not, and the claim tokens.
 constexpr const char* ROAD_DOCUMENT = R"({
@@ -70,7 +70,7 @@ struct TrophyRoadTest : Test {
 
 TEST_F(TrophyRoadTest, ListsEveryKnownStepAndLeavesOutTheRest) {
     Hold(0, {});
-    EXPECT_THAT(TrophyRoadReward::GetRewards(Config),
+    EXPECT_THAT(TrophyRoadRewards::GetRewards(Config),
                 ElementsAre(Reward{League, 0, -1, "1", true}, Reward{Chest, 4, 1, "1", false},
                             Reward{Character, 8, 2, "Dadi", false}, Reward{League, 20, 4, "2", false},
                             Reward{Character, 29, 5, "Vevaz", false}, Reward{Chest, 37, 6, "2", false},
@@ -93,7 +93,7 @@ TEST_F(TrophyRoadTest, AStepIsClaimedOnceReachedAndItsTokenSpent) {
          }) {
         Hold(trophies, tokens);
         std::vector<bool> shown;
-        for (const Reward& reward : TrophyRoadReward::GetRewards(Config)) {
+        for (const Reward& reward : TrophyRoadRewards::GetRewards(Config)) {
             shown.push_back(reward.HasBeenClaimed);
         }
         EXPECT_EQ(shown, claimed) << trophies << " trophies";
