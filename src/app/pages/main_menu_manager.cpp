@@ -7,7 +7,12 @@
 #include "app/state/scene_names.h"
 #include "app/state/user_settings.h"
 #include "base/clock.h"
+#include "base/log.h"
 #include "engine/scene/world.h"
+#include "menus/catalog/item_catalog.h"
+#include "menus/characters/character_menu_page.h"
+#include "menus/items/how_to_use_item_popup.h"
+#include "menus/navigation/tab_manager.h"
 #include "menus/widgets/floating_text_manager.h"
 
 namespace tussel {
@@ -47,11 +52,58 @@ void MainMenuManager::OnStart() {
 
 void MainMenuManager::OpenView(MainMenuView view) {
     switch (view) {
+    case MainMenuView::CharacterMenu: OpenCharacterMenuView(); break;
     default:
         if (FirstMenu) {
             ChangeMenu(*FirstMenu);
         }
     }
+}
+
+void MainMenuManager::OpenCharacterMenuView() {
+    if (SidebarTabManager) {
+        SidebarTabManager->TabButtonPressed(1);
+    }
+    const ApplicationState& state = ApplicationState::Instance();
+    const ItemCatalog& catalog = ItemCatalog::Current();
+    OpenCharacterMenu(catalog.GetCharacter(state.SelectedCharacterMenuCharacter), false);
+    const std::string& itemId = state.SelectedCharacterMenuItem;
+    if (itemId.empty()) {
+        return;
+    }
+    const ItemData* item = catalog.TryToGetHat(itemId);
+    item = item ? item : catalog.TryToGetWeapon(itemId);
+    if (!item) {
+        Log::Error("Couldn't return to item view of item with id: {}", itemId);
+        return;
+    }
+    CharacterMenu->OpenItemViewImmediately(*item);
+}
+
+void MainMenuManager::MoveToCharacterMenu(const CharacterVisualData& character, bool enteredFromMainView) {
+    ApplicationState& state = ApplicationState::Instance();
+    state.SelectedCharacterMenuCharacter = character.UniqueId;
+    state.SelectedCharacterMenuItem.clear();
+    OpenCharacterMenu(character, enteredFromMainView);
+}
+
+void MainMenuManager::OpenCharacterMenu(const CharacterVisualData& character, bool enteredFromMainView) {
+    if (!CharacterMenu) {
+        return;
+    }
+    ChangeMenu(*CharacterMenu);
+    CharacterMenu->SetupCharacter(character);
+    CharacterMenu->SetExitButton(enteredFromMainView);
+}
+
+void MainMenuManager::ShowNewItemPopups() {
+    auto& queue = ApplicationState::Instance().NewUnlockedItems;
+    if (!HowToUseItem || HowToUseItem->Owner().IsActive() || queue.empty()) {
+        return;
+    }
+    HowToUseItem->Setup(*queue.front());
+    queue.pop_front();
+    OpenPopup(*HowToUseItem);
 }
 
 void MainMenuManager::ChangeMenu(MainMenuPage& page) {

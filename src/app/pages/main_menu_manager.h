@@ -18,6 +18,7 @@ class MatchmakingPage;
 class PopupView;
 class TabManager;
 class TierUpgradePage;
+struct CharacterVisualData;
 
 /// Switches between the pages of the main menu. Pages are not stacked: going back is a switch like any other.
 /// Instance() is null in every other scene.
@@ -46,6 +47,13 @@ public:
     /// Closes every popup and the toast. The current page, too, is exited and entered again.
     void ChangeMenu(MainMenuPage& page);
 
+    /// Remembers the character, so that the menu can come back to it after item training.
+    void MoveToCharacterMenu(const CharacterVisualData& character, bool enteredFromMainView);
+    void OpenCharacterMenu(const CharacterVisualData& character, bool enteredFromMainView);
+    /// Opens the new-item popup for the first queued item, and takes that item off the queue. Nothing while the
+    /// popup is open already.
+    void ShowNewItemPopups();
+
     void OpenPopup(PopupView& popup);
     /// Only the popup on top can be closed.
     void ClosePopup(PopupView& popup);
@@ -63,6 +71,7 @@ private:
     void OnStart() override;
 
     void OpenView(ApplicationState::MainMenuView view);
+    void OpenCharacterMenuView();
 
     WeakHandle<MainMenuPage> m_currentMenu;
 };

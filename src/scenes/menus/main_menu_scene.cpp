@@ -20,6 +20,7 @@ constexpr void (*BUILDERS[])(MenuContext&) = {
     // The lobby and what it leads to
 
     // Characters
+    BuildSidebar, BuildCharacterCollectionPage, BuildCharacterMenuPage, BuildNewItemPopup, BuildEventsPage,
 
     // Boxes, the shop and progress
 

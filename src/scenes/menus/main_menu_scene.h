@@ -5,6 +5,7 @@
 namespace tussel {
 
 class MenuContext;
+class RectTransform;
 class SceneObject;
 
 void BuildMainMenuScene(SceneObject& scene);
@@ -12,6 +13,13 @@ void BuildMainMenuScene(SceneObject& scene);
 // The lobby and what it leads to
 
 // Characters
+void BuildSidebar(MenuContext& menu);
+/// The sidebar's column of tabs, which sidebar pages keep clear of.
+RectTransform& SidebarColumn(MenuContext& menu);
+void BuildCharacterCollectionPage(MenuContext& menu);
+void BuildCharacterMenuPage(MenuContext& menu);
+void BuildNewItemPopup(MenuContext& menu);
+void BuildEventsPage(MenuContext& menu);
 
 // Boxes, the shop and progress
 

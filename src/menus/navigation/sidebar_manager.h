@@ -1,0 +1,33 @@
+#pragma once
+
+/// The main menu's sidebar: the column of tabs beside the sidebar pages, with a badge on the events tab while a link
+/// is unseen. It widens itself once, when it starts, by the notch on the left of the screen.
+
+#include "engine/scene/math.h"
+#include "engine/scene/scene_object.h"
+
+namespace tussel {
+
+class EventsPage;
+class RectTransform;
+
+class SidebarManager final : public Component {
+public:
+    WeakHandle<EventsPage> EventsPageSource;
+    WeakHandle<SceneObject> GrindelerNotification;
+    WeakHandle<SceneObject> EventsNotification;
+    WeakHandle<SceneObject> ShopNotification;
+
+    void UpdateNotification() const;
+
+private:
+    void OnStart() override;
+    void OnEnable() override { UpdateNotification(); }
+    void ApplySafeArea(Rect safeArea);
+
+    WeakHandle<RectTransform> m_rect;
+    Vector2 m_originalSize;
+    Rect m_lastSafeArea{};
+};
+
+} // namespace tussel

@@ -1,0 +1,80 @@
+#include "engine/ui/controls/scroll_view.h"
+#include "menus/characters/character_card.h"
+#include "menus/characters/character_collection_page.h"
+#include "menus/widgets/progress_bar.h"
+#include "menus/widgets/safe_area_inset.h"
+#include "scenes/menus/main_menu_scene.h"
+#include "scenes/menus/menu_context.h"
+
+namespace tussel {
+namespace {
+
+using namespace kit;
+
+constexpr float CARD_WIDTH = 17 * GRID;
+constexpr float CARD_HEIGHT = 16 * GRID;
+constexpr int COLUMNS = 3;
+
+CharacterCard& BuildCharacterCard(SceneObject& root) {
+    Ui card = Ui(root).Size(CARD_WIDTH, CARD_HEIGHT);
+    CharacterCard& component = root.Add<CharacterCard>();
+    card.Tappable().OnClick(component, &CharacterCard::OnCardClick);
+
+    Ui unlocked = card.Group("Unlocked");
+    unlocked.Panel(RAISED).Fill();
+    unlocked.Image("glow", Color::WHITE.WithAlpha(0.45f)).Fill({6, 5 * GRID, 6, 6});
+    component.UnlockedImage = unlocked;
+    component.UnlockedCharacterImage = unlocked.Icon({}, 0).Fill({GRID, 7 * GRID, GRID, GRID});
+    component.CharacterNames.push_back(
+        unlocked.Label("", TEXT_LABEL).Width(CARD_WIDTH - 2 * GRID).At(Bottom, 0, 4 * GRID + 4));
+    Ui level = unlocked.Tag("LVL", PURPLE).At(TopLeft, GRID, GRID);
+    component.Level = level.Label("0", TEXT_SMALL + 2);
+    Ui bar = unlocked.Bar(PURPLE).Width(CARD_WIDTH - 2 * GRID).At(Bottom, 0, GRID + LIP);
+    component.Progress = bar;
+    component.DuplicatesLabel = unlocked.Icon("bolt", 56).At(BottomLeft, 6, GRID + LIP - 4).Hidden();
+    component.TrophiesLabel = unlocked.Icon("trophy", 56).At(TopRight, GRID, GRID).Hidden();
+    component.TrophyCount = unlocked.Label("", TEXT_SMALL).At(TopRight, 3 * GRID + 8, GRID + 8);
+    component.NotificationCircle = card.Badge("NEW").Hidden();
+
+    Ui locked = card.Group("Locked").Hidden();
+    locked.Panel(WELL).Fill();
+    component.LockedImage = locked;
+    Ui picture = locked.Icon({}, 0).Fill({GRID, 7 * GRID, GRID, GRID});
+    component.CharacterNames.push_back(
+        locked.Label("", TEXT_BODY).Tint(TEXT_MUTED).Width(CARD_WIDTH - 2 * GRID).At(Top, 0, GRID));
+    picture->Tint = Darker(SLATE, 0.4f);
+    picture->Grayscale = true;
+    component.LockedCharacterImage = picture;
+    component.Lock = locked.Icon("lock", 88).At(Center, 0, 2 * GRID);
+    Ui unlockAt = locked.Group("UnlockAt").Dock(Bottom, 4 * GRID, GRID);
+    unlockAt.Text("UNLOCKS IN", TEXT_SMALL).Tint(TEXT_MUTED).At(Top);
+    component.UnlockAtLeagueText = unlockAt.Label("", TEXT_BODY).Width(CARD_WIDTH - 2 * GRID).At(Bottom);
+    component.UnlockAtLeagueObject = unlockAt;
+    component.ComingSoonSpecificObjects = {
+        locked.Banner("COMING SOON", ORANGE).Width(CARD_WIDTH - GRID).At(Bottom, 0, GRID).Hidden()};
+    return component;
+}
+
+} // namespace
+
+void BuildCharacterCollectionPage(MenuContext& menu) {
+    Ui<CharacterCollectionPage> page = menu.Page<CharacterCollectionPage>();
+    page->IsSideBarMenu = true;
+    page.Backdrop();
+    Ui<SafeAreaInset> area = page.SafeArea();
+    area->Sidebar = SidebarColumn(menu);
+    Ui header = area.Group("Header").Dock(Top, HEADER_HEIGHT);
+    header.Heading("CHARACTERS").At(Left, 2 * GRID, 4);
+    Ui counts = header.Counter("people").At(Right, 2 * GRID, 4);
+    page->UnlockedCharactersCount = counts.Caption().Width(3 * GRID).At(Left, 74, 2).Align(Right);
+    page->TotalCharactersCount = counts.Label("/ 0").Width(3 * GRID).At(Right, GRID / 2, 2).Align(Left);
+    counts.Caption()->Text = "0";
+
+    Ui<ScrollView> grid = area.Group("Grid").Fill({0, 0, 0, HEADER_HEIGHT}).ScrollList(GRID, COLUMNS);
+    grid.Content()->Flow.Align = Top;
+    page->ScrollViewArea = grid;
+    page->GridLayout = grid.Content();
+    page->CardView = BuildCharacterCard;
+}
+
+} // namespace tussel

@@ -1,0 +1,189 @@
+#include "app/pages/main_menu_manager.h"
+#include "app/state/application_state.h"
+#include "app/test_game.h"
+#include "backend/meta_game_client.h"
+#include "backend/meta_game_config.h"
+#include "engine/ui/label.h"
+#include "menus/catalog/inventory_helpers.h"
+#include "menus/catalog/item_catalog.h"
+#include "menus/characters/character_collection_page.h"
+#include "menus/characters/character_menu_page.h"
+#include "menus/characters/item_upgrade_card.h"
+#include "menus/navigation/tab_manager.h"
+#include "menus/widgets/floating_text_manager.h"
+
+#include <gmock/gmock.h>
+
+namespace tussel {
+namespace {
+
+/// A player whose menu is open on the character collection, from its sidebar tab.
+class CharacterPages : public testing::Test {
+protected:
+    explicit CharacterPages(test::TestGameOptions options = {}) : Game(std::move(options)) {
+        Game.SkipFirstRun();
+        Game.WaitForMenu();
+        MainMenuManager::Instance()->SidebarTabManager->TabButtonPressed(1);
+        Game.Run(0.5);
+    }
+
+    CharacterMenuPage& Menu() { return Game.Find<CharacterMenuPage>(); }
+    const MetaGameConfig& Config() { return MetaGameConfig::Instance(); }
+
+    /// The first character that the player holds.
+    const CharacterVisualData& HeldCharacter() {
+        for (const CharacterVisualData& character : ItemCatalog::Current().Characters()) {
+            if (!character.ClientOnlyObject && InventoryHelpers::ItemIsUnlocked(character.GetInventoryId())) {
+                return character;
+            }
+        }
+        throw std::logic_error("The player holds no character.");
+    }
+
+    void OpenMenuOf(const CharacterVisualData& character) {
+        Game.Drive("tap-text \"" + character.VisualName + "\"\nwait-text \"UPGRADE TO LVL\"");
+        ASSERT_EQ(Menu().Character(), &character);
+    }
+
+    void UnlockAll() {
+        bool done = false;
+        const WeakHandle<const Trackable> receiver(Game.Find<CharacterCollectionPage>());
+        MetaGameClient::Instance().SendUnlockAllRequest(receiver, [&done](bool) { done = true; });
+        Game.RunUntil([&done] { return done; });
+        MainMenuManager::Instance()->ChangeMenu(Game.Find<CharacterCollectionPage>());
+        Game.Run(0.2);
+    }
+
+    test::TestGame Game;
+};
+
+class DebugCharacterPages : public CharacterPages {
+protected:
+    DebugCharacterPages() : CharacterPages({.Flags = {{"DebugMode", true}}}) {}
+};
+
+TEST_F(CharacterPages, TheCollectionCountsHeldCharactersAndOpensTheMenu) {
+    const auto characters = ItemCatalog::Current().Characters();
+    int held = 0;
+    for (const CharacterVisualData& character : characters) {
+        held += !character.ClientOnlyObject && InventoryHelpers::ItemIsUnlocked(character.GetInventoryId());
+    }
+    const auto& page = Game.Find<CharacterCollectionPage>();
+    EXPECT_EQ(page.UnlockedCharactersCount->Text, std::to_string(held));
+    EXPECT_EQ(page.TotalCharactersCount->Text, "/ " + std::to_string(characters.size()));
+    EXPECT_TRUE(Game.Shows("COMING SOON"));
+    Game.Shot("character_collection");
+
+    OpenMenuOf(HeldCharacter());
+    EXPECT_EQ(ApplicationState::Instance().SelectedCharacterMenuCharacter, HeldCharacter().UniqueId);
+    Game.Run(1);
+    Game.Shot("character_menu");
+
+    // Leaving and coming back builds the cards afresh, not twice.
+    const std::size_t cards = Menu().Cards().size();
+    Game.Drive("key back\nwait-text \"CHARACTERS\"");
+    OpenMenuOf(HeldCharacter());
+    EXPECT_EQ(Menu().Cards().size(), cards);
+    EXPECT_TRUE(Game.Logged.Errors().empty());
+}
+
+TEST_F(CharacterPages, TooFewPointsAndCoinsShowOnlyThePointsToastAndSendNothing) {
+    OpenMenuOf(HeldCharacter());
+    Game.Drive("tap-text \"UPGRADE TO LVL\"\nwait 0.2");
+    EXPECT_FALSE(MetaGameClient::Instance().HasPendingRequests());
+    EXPECT_FALSE(Menu().UpgradeRequestInProgress());
+    EXPECT_EQ(Game.Events("Missing power points to upgrade").size(), 1u);
+    EXPECT_TRUE(Game.Events("Missing coins to upgrade").empty());
+    EXPECT_TRUE(Game.Shows("POWER POINTS"));
+    Game.Shot("character_menu_too_few_points");
+}
+
+TEST_F(CharacterPages, AGapInThePricesSendsNoPurchase) {
+    struct Case {
+        int Price;
+        int PointPrice;
+        std::vector<std::string> Errors;
+    };
+    const CharacterVisualData& character = HeldCharacter();
+    const std::string id = character.GetInventoryId();
+    const Case cases[] = {
+        {-1, -1, {}},
+        // Nothing is held of the points, which a payment of them needs.
+        {0, 0, {"Cannot pay for the upgrade of \"" + id + "\": \"" + character.GetServerPointId() + "\" is not held."}},
+    };
+    OpenMenuOf(character);
+    for (const Case& test : cases) {
+        MetaGameConfig::Instance().Parse(fmt::format(
+            R"({{"StatsConfig": {{"CharacterLevels": [{{"Level": 1, "ItemName": "{0}", "Price": {1}, "PowerPointPrice": {2}}},
+                                                     {{"Level": 9, "ItemName": "{0}", "Price": 1, "PowerPointPrice": 1}}]}}}})",
+            id, test.Price, test.PointPrice));
+        Game.Logged.Clear();
+        Menu().OnUpgradeButtonClicked();
+        EXPECT_FALSE(Menu().UpgradeRequestInProgress()) << test.Price;
+        EXPECT_FALSE(MetaGameClient::Instance().HasPendingRequests()) << test.Price;
+        EXPECT_EQ(Game.Logged.Errors(), test.Errors);
+    }
+}
+
+TEST_F(DebugCharacterPages, AnUpgradeSpendsItsPriceOnceAndOutlastsALogin) {
+    UnlockAll();
+    const CharacterVisualData& character = HeldCharacter();
+    OpenMenuOf(character);
+    const std::string id = character.GetInventoryId();
+    const std::int64_t level = Config().GetItemCount(id);
+    const auto cost = Config().GetUpgradeCost(id, static_cast<int>(level));
+    const std::int64_t coins = Config().GetItemCount("Coin");
+    const std::int64_t points = Config().GetItemCount(character.GetServerPointId());
+
+    Menu().OnUpgradeButtonClicked();
+    Menu().OnUpgradeButtonClicked();
+    EXPECT_TRUE(Menu().UpgradeRequestInProgress());
+    Game.RunUntil([this] { return !Menu().UpgradeRequestInProgress(); });
+    Game.Run(0.5);
+    Game.Shot("character_menu_upgraded");
+    EXPECT_EQ(Config().GetItemCount(id), level + 1);
+    EXPECT_EQ(Config().GetItemCount("Coin"), coins - cost.CoinPrice);
+    EXPECT_EQ(Config().GetItemCount(character.GetServerPointId()), points - cost.PowerPointPrice);
+    EXPECT_EQ(Game.Events("Upgrade").size(), 1u);
+
+    Game.Restart();
+    Game.WaitForMenu();
+    EXPECT_EQ(Config().GetItemCount(id), level + 1);
+    EXPECT_TRUE(Game.Logged.Errors().empty());
+}
+
+TEST_F(DebugCharacterPages, AReplyAfterThePageWasLeftClearsTheFlagWithoutCelebrating) {
+    UnlockAll();
+    OpenMenuOf(HeldCharacter());
+    Menu().OnUpgradeButtonClicked();
+    ASSERT_TRUE(Menu().UpgradeRequestInProgress());
+    MainMenuManager::Instance()->ChangeMenu(Game.Find<CharacterCollectionPage>());
+    Game.RunUntil([this] { return !Menu().UpgradeRequestInProgress(); });
+    Game.Run(3.5);
+    EXPECT_EQ(Game.Events("Upgrade").size(), 1u);
+    EXPECT_TRUE(Game.Logged.Errors().empty());
+
+    // The page is whole again on the next visit.
+    OpenMenuOf(HeldCharacter());
+    EXPECT_FALSE(Menu().UpgradeRequestInProgress());
+}
+
+TEST_F(DebugCharacterPages, AnItemViewUpgradesTheItemAndSpinsIt) {
+    UnlockAll();
+    OpenMenuOf(HeldCharacter());
+    const ItemData& weapon = HeldCharacter().Weapons.front();
+    Menu().OnItemInfoClick(weapon);
+    Game.Run(0.5);
+    ASSERT_FALSE(Menu().CharacterViewActive());
+    Game.Shot("character_menu_item_view");
+    const std::int64_t level = Config().GetItemCount(weapon.GetInventoryId());
+    Menu().OnUpgradeButtonClicked();
+    Game.RunUntil([this] { return !Menu().UpgradeRequestInProgress(); });
+    EXPECT_EQ(Config().GetItemCount(weapon.GetInventoryId()), level + 1);
+    Menu().CloseItemView();
+    EXPECT_TRUE(Menu().CharacterViewActive());
+    EXPECT_TRUE(ApplicationState::Instance().SelectedCharacterMenuItem.empty());
+}
+
+} // namespace
+} // namespace tussel
