@@ -28,8 +28,9 @@ void EventsButton::OnClick() const {
 }
 
 bool EventsPage::UpdateNotifications() const {
+    const std::string seenEvents = UserSettings::Get(Setting::SEEN_EVENTS);
     std::vector<std::string> seen;
-    for (const std::string_view id : Split(UserSettings::Get(Setting::SEEN_EVENTS), ',')) {
+    for (const std::string_view id : Split(seenEvents, ',')) {
         seen.emplace_back(id);
     }
     bool anyUnseen = false;

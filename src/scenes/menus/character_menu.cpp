@@ -46,7 +46,7 @@ ItemUpgradeCard& BuildItemCard(SceneObject& root) {
     card.ItemBackground = background;
     unlocked.Image("glow", Color::WHITE.WithAlpha(0.4f)).Fill({6, 4 * GRID, 6, 6});
     card.UnlockedItemImage = unlocked.Icon({}, 0).Fill({GRID, 4 * GRID + 8, GRID, GRID});
-    card.UnlockedItemName = unlocked.Label("", TEXT_SMALL).Width(CARD_WIDTH - GRID).At(Bottom, 0, 2 * GRID + 8);
+    card.UnlockedItemName = unlocked.Label("", TEXT_SMALL).Width(CARD_WIDTH - GRID).At(Bottom, 0, 2 * GRID + 16);
     Ui level = unlocked.Tag("LVL", PURPLE).At(TopLeft, GRID / 2, GRID / 2);
     card.LevelText = level.Caption();
     card.Progress = unlocked.Bar(PURPLE).Width(CARD_WIDTH - GRID).At(Bottom, 0, LIP + 2);
@@ -77,8 +77,7 @@ ItemUpgradeCard& BuildItemCard(SceneObject& root) {
 }
 
 Ui<CharacterStats> BuildStats(Ui<> parent, Art icon, const char* caption) {
-    Ui stats = parent.Panel(RAISED).Named(caption).Size(18 * GRID - GRID / 2, 4 * GRID).With<CharacterStats>();
-    stats.Image("rounded", Darker(RAISED, 0.25f)).Dock(Right, 5 * GRID, LIP / 2);
+    Ui stats = parent.Panel(RAISED).Named(caption).Size(18 * GRID + GRID / 2, 4 * GRID).With<CharacterStats>();
     stats->StatsBackgroundImage = stats.Object().Find<Image>();
     stats.Icon(std::move(icon), 64).At(Left, GRID / 2);
     stats.Text(caption, TEXT_SMALL).Tint(TEXT_MUTED).At(Left, 4 * GRID, 0);
@@ -109,11 +108,11 @@ void BuildItemSide(Ui<> side, CharacterMenuPage& page, MenuContext& menu) {
     page.TargetLevel = level.Tag("LVL 1", PURPLE).Caption();
     Ui bar = level.Bar(PURPLE).Size(24 * GRID, 2 * GRID);
     page.Progress = bar;
-    Ui stats = values.Row(2 * GRID);
+    Ui stats = values.Row(GRID);
     page.AttackStats = BuildStats(stats, "sword", "ATTACK");
     page.DefenseStats = BuildStats(stats, "heart", "HEALTH");
 
-    Ui area = side.Group("Cards").Fill({0, 7 * GRID, 0, 7 * GRID});
+    Ui area = side.Group("Cards").Fill({0, 7 * GRID, 0, 7 * GRID + GRID / 2});
     page.CharacterItemAreaView = area;
     Ui<TabManager> tabs = area.Group("Tabs").Dock(Top, TOUCH).With<TabManager>();
     tabs->ActiveTabColor = GOLD;
@@ -158,7 +157,7 @@ void BuildItemSide(Ui<> side, CharacterMenuPage& page, MenuContext& menu) {
 }
 
 void BuildItemView(Ui<> side, CharacterMenuPage& page) {
-    Ui view = side.Group("ItemView").Fill({0, 7 * GRID, 0, 7 * GRID}).Hidden();
+    Ui view = side.Group("ItemView").Fill({0, 7 * GRID, 0, 7 * GRID + GRID / 2}).Hidden();
     Ui panel = view.Panel().Fill();
     page.ItemDescriptionTitle = panel.Heading("", TEXT_LABEL + 8).Width(SIDE_WIDTH - 4 * GRID).At(Top, 0, 2 * GRID);
     page.ItemDescriptionText =

@@ -29,7 +29,7 @@ Ui<TabButton> BuildTab(Ui<> column, const TabLook& look, TabManager& strip, int 
     Ui tab = column.Box(SIDEBAR_WIDTH - 2 * GRID, TAB_HEIGHT).Named(look.Name).With<TabButton>();
     tab->Background = tab.Image("rounded", INDIGO).Fill();
     // The lip that lifts a tab which can be pressed.
-    tab->TabBorders = {tab.Image("rounded", Darker(INDIGO, 0.5f)).Dock(Bottom, LIP).Hidden()};
+    tab->TabBorders = {tab.Image("rounded", Darker(INDIGO, 0.5f)).Dock(Bottom, LIP)};
     tab->Icon = tab.Icon(look.Icon, 64).At(Top, 0, 14);
     tab->TabText = tab.Label(look.Caption, TEXT_SMALL).Width(SIDEBAR_WIDTH - 3 * GRID).At(Bottom, 0, 14);
     tab.Blocker().Named("Press").Fill().Tappable().OnClick(strip, &TabManager::TabButtonPressed, index);
