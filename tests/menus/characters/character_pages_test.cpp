@@ -1,5 +1,7 @@
 #include "app/pages/main_menu_manager.h"
 #include "app/state/application_state.h"
+#include "app/state/scene_names.h"
+#include "app/state/user_settings.h"
 #include "app/test_game.h"
 #include "backend/meta_game_client.h"
 #include "backend/meta_game_config.h"
@@ -84,6 +86,54 @@ TEST_F(CharacterPages, TheCollectionCountsHeldCharactersAndOpensTheMenu) {
     Game.Drive("key back\nwait-text \"CHARACTERS\"");
     OpenMenuOf(HeldCharacter());
     EXPECT_EQ(Menu().Cards().size(), cards);
+    EXPECT_TRUE(Game.Logged.Errors().empty());
+}
+
+TEST_F(CharacterPages, ManyVisitsLeaveNothingBehind) {
+    const CharacterVisualData& character = HeldCharacter();
+    const auto visit = [&] {
+        MainMenuManager::Instance()->MoveToCharacterMenu(character, false);
+        Game.Run(0.1);
+        Menu().OnItemInfoClick(character.Weapons.back());
+        Game.Run(0.1);
+        MainMenuManager::Instance()->SidebarTabManager->TabButtonPressed(4);
+        MainMenuManager::Instance()->SidebarTabManager->TabButtonPressed(1);
+        Game.Run(0.1);
+    };
+    visit();
+    const int objects = World::Current().ObjectCount();
+    const int listeners = Config().Inventory.OnUpdated.Count();
+    for (int time = 0; time < 50; ++time) {
+        visit();
+    }
+    EXPECT_EQ(World::Current().ObjectCount(), objects);
+    EXPECT_EQ(Config().Inventory.OnUpdated.Count(), listeners);
+    EXPECT_TRUE(Game.Logged.Errors().empty());
+}
+
+TEST_F(CharacterPages, ItemTrainingFromAHatsViewComesBackToIt) {
+    const CharacterVisualData& character = HeldCharacter();
+    OpenMenuOf(character);
+    const auto held = std::ranges::find_if(
+        character.Hats, [](const HatData& each) { return InventoryHelpers::ItemIsUnlocked(each.GetInventoryId()); });
+    ASSERT_NE(held, character.Hats.end());
+    const HatData& hat = *held;
+    Menu().OnItemInfoClick(hat);
+    Menu().StartItemTutorial();
+    Game.RunUntilScene(SceneNames::TRAINING_ROOM);
+    EXPECT_EQ(UserSettings::Data().Get<std::string>("SelectedHat_" + character.UniqueId, ""), hat.UniqueId);
+    EXPECT_EQ(UserSettings::Data().Get<std::string>("SelectedWeapon_" + character.UniqueId, ""),
+              character.Weapons.front().UniqueId);
+
+    World::Current().LoadScene(SceneNames::LOGIN);
+    Game.WaitForMenu();
+    Game.Run(0.5);
+    EXPECT_EQ(MainMenuManager::Instance()->CurrentMenu(), &Menu());
+    EXPECT_EQ(Menu().CurrentItem(), &hat);
+    EXPECT_EQ(Menu().Tabs->CurrentTab(), Menu().Tabs->TabButtons[Menu().HatTabIndex].Get());
+    const TabManager& sidebar = *MainMenuManager::Instance()->SidebarTabManager;
+    EXPECT_EQ(sidebar.CurrentTab(), sidebar.TabButtons[1].Get());
+    Game.Shot("character_menu_after_training");
     EXPECT_TRUE(Game.Logged.Errors().empty());
 }
 
