@@ -1,5 +1,6 @@
 #include "menus/characters/character_menu_page.h"
 
+#include "app/audio/tussel_audio.h"
 #include "app/pages/main_menu_manager.h"
 #include "app/session/orvane_session.h"
 #include "app/state/application_state.h"
@@ -524,6 +525,7 @@ void CharacterMenuPage::OnUpgradeButtonClicked() {
     ItemList payments = {inventory.GetServerItemWithCount("Coin", cost.CoinPrice),
                          inventory.GetServerItemWithCount(pointId, cost.PowerPointPrice)};
     m_upgradeRequestInProgress = true;
+    Show(UpgradeWaitingObject, true);
     MetaGameClient::Instance().SendPurchaseRequest(std::move(items), std::move(payments),
                                                    WeakHandle<const Trackable>(*this),
                                                    [page = WeakHandle(*this)](const std::optional<ItemList>& granted) {
@@ -533,6 +535,7 @@ void CharacterMenuPage::OnUpgradeButtonClicked() {
 
 void CharacterMenuPage::OnUpgradeReplied(bool succeeded) {
     m_upgradeRequestInProgress = false;
+    Show(UpgradeWaitingObject, false);
     if (!succeeded) {
         return;
     }
@@ -551,6 +554,7 @@ Routine CharacterMenuPage::UpgradeCelebration() {
         }
     }
     if (m_characterViewActive) {
+        TusselAudio::Play("ui/fanfare");
         StartEffect(CHEST_BONE);
         Renderer->SetAnimation("Victory");
         StartConfetti();
@@ -562,6 +566,7 @@ Routine CharacterMenuPage::UpgradeCelebration() {
             Renderer->SetAnimation(preview);
         }
     } else {
+        TusselAudio::Play("ui/reward");
         if (Rotator) {
             Rotator->ForceNewVelocity(ITEM_CELEBRATION_SPIN);
         }
@@ -579,6 +584,7 @@ void CharacterMenuPage::OnExit() {
     m_currentSelectedWeaponCard = {};
     m_currentSelectedHatCard = {};
     StopAllRoutines();
+    Show(UpgradeWaitingObject, false);
     for (const auto& parent : {WeaponCardsLayoutParent, HatCardsLayoutParent}) {
         if (parent) {
             TransformCategory::DestroyChildren(*parent);

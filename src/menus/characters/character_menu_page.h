@@ -64,6 +64,8 @@ public:
     Color CostTextMissingCoinsColor;
     Color CostTextDefaultColor;
     WeakHandle<SceneObject> MaxLevelTextObject;
+    /// Shown on the upgrade button while a purchase waits for its reply.
+    WeakHandle<SceneObject> UpgradeWaitingObject;
     WeakHandle<TabManager> Tabs;
     int WeaponTabIndex = 0;
     int HatTabIndex = 1;

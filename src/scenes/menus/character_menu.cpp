@@ -149,6 +149,10 @@ void BuildItemSide(Ui<> side, CharacterMenuPage& page, MenuContext& menu) {
     page.UpgradeText = upgrade.Caption();
     Ui cost = upgrade.Tag("0", INK).At(Top, 0, -GRID);
     page.UpgradeCostText = cost.Caption();
+    Ui waiting = upgrade.Group("Waiting").Hidden();
+    waiting.Image("rounded", INK.WithAlpha(0.55f)).Fill(6);
+    waiting.Spinner(72);
+    page.UpgradeWaitingObject = waiting;
     Ui<BouncyAnimation> bounce = upgrade.With<BouncyAnimation>();
     bounce->PlayAtOnEnable = false;
     page.UpgradeButtonBouncyAnimation = bounce;

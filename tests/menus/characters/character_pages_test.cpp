@@ -13,6 +13,7 @@
 #include "menus/characters/item_upgrade_card.h"
 #include "menus/navigation/tab_manager.h"
 #include "menus/widgets/floating_text_manager.h"
+#include "view/characters/character_renderer.h"
 
 #include <gmock/gmock.h>
 
@@ -80,6 +81,15 @@ TEST_F(CharacterPages, TheCollectionCountsHeldCharactersAndOpensTheMenu) {
     EXPECT_EQ(ApplicationState::Instance().SelectedCharacterMenuCharacter, HeldCharacter().UniqueId);
     Game.Run(1);
     Game.Shot("character_menu");
+
+    // The story covers the preview, which shows again at full size once it closes.
+    SceneObject& figure = *Menu().Renderer->GetCharacter();
+    Menu().OpenCharacterInfoPopup();
+    Game.Run(0.5);
+    Game.Shot("character_story");
+    EXPECT_EQ(figure.LocalScale(), Vector3(0));
+    Game.Drive("key back\nwait 0.3");
+    EXPECT_EQ(figure.LocalScale(), Vector3(1));
 
     // Leaving and coming back builds the cards afresh, not twice.
     const std::size_t cards = Menu().Cards().size();
