@@ -1,4 +1,5 @@
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/row_layout.h"
 #include "menus/characters/character_card.h"
 #include "menus/characters/character_collection_page.h"
 #include "menus/widgets/progress_bar.h"
@@ -28,6 +29,7 @@ CharacterCard& BuildCharacterCard(SceneObject& root) {
     component.CharacterNames.push_back(
         unlocked.Label("", TEXT_LABEL).Width(CARD_WIDTH - 2 * GRID).At(Bottom, 0, 4 * GRID + 4));
     Ui level = unlocked.Tag("LVL", PURPLE).At(TopLeft, GRID, GRID);
+    level.Object().Get<RowLayout>().Flow.Spacing = 8;
     component.Level = level.Label("0", TEXT_SMALL + 2);
     Ui bar = unlocked.Bar(PURPLE).Width(CARD_WIDTH - 2 * GRID).At(Bottom, 0, GRID + LIP);
     component.Progress = bar;
@@ -39,7 +41,7 @@ CharacterCard& BuildCharacterCard(SceneObject& root) {
     Ui locked = card.Group("Locked").Hidden();
     locked.Panel(WELL).Fill();
     component.LockedImage = locked;
-    Ui picture = locked.Icon({}, 0).Fill({GRID, 7 * GRID, GRID, GRID});
+    Ui picture = locked.Icon({}, 0).Fill({GRID, 7 * GRID, GRID, 3 * GRID});
     component.CharacterNames.push_back(
         locked.Label("", TEXT_BODY).Tint(TEXT_MUTED).Width(CARD_WIDTH - 2 * GRID).At(Top, 0, GRID));
     picture->Tint = Darker(SLATE, 0.4f);
