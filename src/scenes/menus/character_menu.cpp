@@ -22,7 +22,6 @@ constexpr float PREVIEW_SIZE = 38 * GRID;
 constexpr float SIDE_WIDTH = 38 * GRID;
 constexpr float CARD_WIDTH = 11 * GRID;
 constexpr float CARD_HEIGHT = 12 * GRID;
-constexpr float CARD_ROW_HEIGHT = CARD_HEIGHT + 8 * GRID;
 
 /// The card's root is placed by its row; what the card moves when it is selected is the body within it.
 ItemUpgradeCard& BuildItemCard(SceneObject& root) {
@@ -35,10 +34,12 @@ ItemUpgradeCard& BuildItemCard(SceneObject& root) {
     card.DefaultPositionY = 0;
 
     Ui expanded = body.Group("Expanded").Hidden();
-    Ui view = expanded.Button("INFO", BLUE).Size(CARD_WIDTH, TOUCH).At(Bottom, 0, -TOUCH - GRID / 2);
+    Ui view = expanded.Button("INFO", BLUE, "info").Size(CARD_WIDTH, TOUCH).At(Bottom, 0, -TOUCH - 6);
     view.OnClick(card, &ItemUpgradeCard::OnInfoButtonClick);
     card.ItemViewButtonText = view.Caption();
-    card.ItemViewButtonImage = view.Object().Find<Image>();
+    card.ItemViewButtonImage = view.Glyph();
+    card.ItemViewReadyToUpgradeIcon = Sprite("upgrade");
+    card.ItemViewNotReadyToUpgradeIcon = Sprite("info");
     card.ExpandedImage = expanded;
 
     Ui unlocked = body.Group("Unlocked");
@@ -50,8 +51,7 @@ ItemUpgradeCard& BuildItemCard(SceneObject& root) {
     Ui level = unlocked.Tag("LVL", PURPLE).At(TopLeft, GRID / 2, GRID / 2);
     card.LevelText = level.Caption();
     card.Progress = unlocked.Bar(PURPLE).Width(CARD_WIDTH - GRID).At(Bottom, 0, LIP + 2);
-    card.UnlockedButton =
-        unlocked.Blocker().Named("Press").Fill().Tappable().OnClick(card, &ItemUpgradeCard::OnCardClick);
+    card.UnlockedButton = unlocked.Tappable().OnClick(card, &ItemUpgradeCard::OnCardClick);
     card.UnlockedImage = unlocked;
     card.NotificationCircle = body.Badge("NEW").Hidden();
 
@@ -98,7 +98,7 @@ Ui<TabButton> BuildItemTab(Ui<> row, const char* caption, CharacterMenuPage& pag
     Ui tab = row.Box(9 * GRID, TOUCH).Named(caption).With<TabButton>();
     tab->Background = tab.Image("rounded", INDIGO).Fill();
     tab->TabText = tab.Label(caption, TEXT_BODY);
-    tab.Blocker().Named("Press").Fill().Tappable().OnClick(page, press);
+    tab.Tappable().OnClick(page, press);
     return tab;
 }
 
@@ -131,7 +131,7 @@ void BuildItemSide(Ui<> side, CharacterMenuPage& page, MenuContext& menu) {
     Ui well = area.Well().Fill({0, 0, 0, TOUCH + GRID / 2});
     for (auto* parent : {&page.WeaponCardsLayoutParent, &page.HatCardsLayoutParent}) {
         Ui row = well.Row(2 * GRID).Named(parent == &page.WeaponCardsLayoutParent ? "Weapons" : "Hats");
-        row.Height(CARD_ROW_HEIGHT).At(Top, 0, GRID);
+        row.Height(CARD_HEIGHT).At(Top, 0, 3 * GRID);
         *parent = row;
     }
     page.ItemUpgradeCardView = BuildItemCard;
@@ -188,7 +188,16 @@ void BuildCharacterMenuPage(MenuContext& menu) {
     Ui area = page.SafeArea();
 
     Ui header = area.Group("Header").Dock(Top, HEADER_HEIGHT);
-    page->ExitToMainMenuButton = header.IconButton("home").Named("ToLobby").At(Left, GRID).AsBack();
+    // The lobby is the menu's first page.
+    page->ExitToMainMenuButton = header.IconButton("home")
+                                     .Named("ToLobby")
+                                     .At(Left, GRID)
+                                     .AsBack()
+                                     .OnClick([manager = WeakHandle(menu.Manager)] {
+                                         if (manager && manager->FirstMenu) {
+                                             manager->ChangeMenu(*manager->FirstMenu);
+                                         }
+                                     });
     page->ExitToCharacterCollectionButton =
         header.IconButton("arrow_left").Named("ToCollection").At(Left, GRID).AsBack();
     Ui<BasicButton>(page->ExitToCharacterCollectionButton->Get<BasicButton>())

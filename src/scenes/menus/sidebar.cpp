@@ -32,7 +32,7 @@ Ui<TabButton> BuildTab(Ui<> column, const TabLook& look, TabManager& strip, int 
     tab->TabBorders = {tab.Image("rounded", Darker(INDIGO, 0.5f)).Dock(Bottom, LIP)};
     tab->Icon = tab.Icon(look.Icon, 64).At(Top, 0, 14);
     tab->TabText = tab.Label(look.Caption, TEXT_SMALL).Width(SIDEBAR_WIDTH - 3 * GRID).At(Bottom, 0, 14);
-    tab.Blocker().Named("Press").Fill().Tappable().OnClick(strip, &TabManager::TabButtonPressed, index);
+    tab.Tappable().OnClick(strip, &TabManager::TabButtonPressed, index);
     strip.TabButtons.push_back(tab);
     return tab;
 }

@@ -212,6 +212,26 @@ TEST_F(DebugCharacterPages, AnUpgradeSpendsItsPriceOnceAndOutlastsALogin) {
     EXPECT_TRUE(Game.Logged.Errors().empty());
 }
 
+TEST_F(DebugCharacterPages, CardsDressThePreviewAndLeadToTheirItemsView) {
+    UnlockAll();
+    const CharacterVisualData& character = HeldCharacter();
+    OpenMenuOf(character);
+    const HatData& hat = character.Hats.back();
+    Game.Drive("tap-text HATS\nwait 0.3\ntap-text \"" + hat.VisualName + "\"\nwait 0.5");
+    Game.Shot("character_menu_hat_chosen");
+    const auto hatTab = Game.Events("Menu entered").back();
+    EXPECT_EQ(hatTab.At("To").AsString(), "CharacterMenuPage: Hat Tab");
+    EXPECT_EQ(Menu().CurrentItem(), nullptr);
+
+    // The chosen card is raised, and its button opens the item's view.
+    Game.Drive("tap-object INFO\nwait 0.5");
+    EXPECT_EQ(Menu().CurrentItem(), &hat);
+    EXPECT_EQ(ApplicationState::Instance().SelectedCharacterMenuItem, hat.UniqueId);
+    Game.Drive("key back\nwait 0.3");
+    EXPECT_TRUE(Menu().CharacterViewActive());
+    EXPECT_TRUE(Game.Logged.Errors().empty());
+}
+
 TEST_F(DebugCharacterPages, AReplyAfterThePageWasLeftClearsTheFlagWithoutCelebrating) {
     UnlockAll();
     OpenMenuOf(HeldCharacter());
