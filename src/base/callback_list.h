@@ -36,6 +36,12 @@ public:
     void Listen(Callback callback) { Entries().push_back({std::move(callback)}); }
 
     void Invoke(Args... args) const {
+        InvokeEach([](const auto& call) { call(); }, args...);
+    }
+
+    /// As Invoke, but each callback is called through `through(call)`, which may guard it: then one that throws does
+    /// not keep the others from being called.
+    template <class Through> void InvokeEach(Through&& through, Args... args) const {
         const auto state = m_state;
         if (!state) {
             return;
@@ -48,7 +54,7 @@ public:
         auto entry = state->Entries.begin();
         for (auto left = state->Entries.size(); left > 0 && !state->Abandoned; --left, ++entry) {
             if (!entry->Removed) {
-                entry->Call(args...);
+                through([&] { entry->Call(args...); });
             }
         }
     }

@@ -9,8 +9,13 @@
 #include "base/clock.h"
 #include "base/log.h"
 #include "engine/scene/world.h"
+#include "menus/catalog/catalog_entries.h"
+#include "menus/catalog/game_mode_collection.h"
 #include "menus/catalog/item_catalog.h"
 #include "menus/characters/character_menu_page.h"
+#include "menus/characters/character_selection_page.h"
+#include "menus/game_modes/game_mode_info_page.h"
+#include "menus/game_modes/game_mode_selection_page.h"
 #include "menus/items/how_to_use_item_popup.h"
 #include "menus/navigation/tab_manager.h"
 #include "menus/widgets/floating_text_manager.h"
@@ -52,12 +57,53 @@ void MainMenuManager::OnStart() {
 
 void MainMenuManager::OpenView(MainMenuView view) {
     switch (view) {
-    case MainMenuView::CharacterMenu: OpenCharacterMenuView(); break;
-    default:
-        if (FirstMenu) {
-            ChangeMenu(*FirstMenu);
+    case MainMenuView::CharacterMenu:
+        if (CharacterMenu) {
+            OpenCharacterMenuView();
+            return;
         }
+        break;
+    case MainMenuView::GameModeSelection:
+        if (GameModeSelection) {
+            MoveToGameModeSelection();
+            return;
+        }
+        break;
+    case MainMenuView::GameModeInfo:
+        if (GameModeSelection && GameModeInfo) {
+            const GameModeData* mode =
+                GameModeCollection::Current().FindByBattleType(ApplicationState::Instance().MainMenuGameMode);
+            if (mode) {
+                GameModeSelection->SetupGameModeInfoPage(*mode);
+            }
+            ChangeMenu(*GameModeInfo);
+            return;
+        }
+        break;
+    default: break;
     }
+    if (FirstMenu) {
+        ChangeMenu(*FirstMenu);
+    }
+}
+
+void MainMenuManager::MoveToCharacterSelection() {
+    ChangeMenu(*CharacterSelection);
+}
+
+void MainMenuManager::MoveToGameModeSelection() {
+    ChangeMenu(*GameModeSelection);
+}
+
+// The pages that these two lead to are not part of this menu yet. Until they are, the way there ends here, with
+// a word in the log, and the page that asked stays as it is.
+
+void MainMenuManager::MoveToMatchmaking(const CharacterVisualData& character) {
+    Log::Warning("There is no matchmaking page to queue with {}.", character.UniqueId);
+}
+
+void MainMenuManager::MoveToTierUpgradePage(int newTier) {
+    Log::Warning("There is no tier-upgrade page to celebrate tier {}.", newTier);
 }
 
 void MainMenuManager::OpenCharacterMenuView() {

@@ -10,6 +10,7 @@ class Canvas;
 class CharacterMenuPage;
 class CharacterSelectionPage;
 class ChestOpenPage;
+struct CharacterVisualData;
 class EditNamePage;
 class GameModeInfoPage;
 class GameModeSelectionPage;
@@ -47,9 +48,15 @@ public:
     /// Closes every popup and the toast. The current page, too, is exited and entered again.
     void ChangeMenu(MainMenuPage& page);
 
-    /// Remembers the character, so that the menu can come back to it after item training.
+    void MoveToCharacterSelection();
+    void MoveToGameModeSelection();
+    /// The queue for a match with that character. The mode and the kind of match were chosen before.
+    void MoveToMatchmaking(const CharacterVisualData& character);
+    /// The character's page, with its way back to the lobby when `enteredFromMainView`. Remembers the character, so
+    /// that the menu can come back to it after item training.
     void MoveToCharacterMenu(const CharacterVisualData& character, bool enteredFromMainView);
     void OpenCharacterMenu(const CharacterVisualData& character, bool enteredFromMainView);
+    void MoveToTierUpgradePage(int newTier);
     /// Opens the new-item popup for the first queued item, and takes that item off the queue. Nothing while the
     /// popup is open already.
     void ShowNewItemPopups();

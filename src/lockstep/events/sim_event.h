@@ -2,6 +2,7 @@
 
 #include "base/callback_list.h"
 #include "lockstep/serialization/hash_code.h"
+#include "lockstep/sim_log.h"
 
 #include <utility>
 
@@ -75,9 +76,11 @@ public:
         return hash.Value();
     }
 
+    /// A subscriber that throws is logged, and the others still hear of the event.
     void Raise(ILockstepGame& game) const final {
-        OnRaised.Invoke(Self());
-        OnRaisedFromGame.Invoke(Self(), game);
+        const auto guarded = [](const auto& call) { SimLog::Guarded("an event subscriber", call); };
+        OnRaised.InvokeEach(guarded, Self());
+        OnRaisedFromGame.InvokeEach(guarded, Self(), game);
     }
 
     void Release() final { SimEventPool<Event>::Release(static_cast<Event*>(this)); }

@@ -19,9 +19,10 @@ struct FixedVector2 {
     constexpr FixedVector2(Fixed x, Fixed y) : X(x), Y(y) {}
 
     constexpr Fixed SqrMagnitude() const { return Dot(*this, *this); }
-    /// Rounded down from the exact length, however short the vector.
+    /// Rounded down from the exact length, however short the vector, while no component is beyond 2^33 (2^49 raw
+    /// steps); further out, within one part in 2^46.
     Fixed Magnitude() const;
-    /// Zero for the zero vector. Each component is less than 1 raw step off.
+    /// Zero for the zero vector. Each component is less than 1.001 raw steps off, at any size.
     FixedVector2 Normalized() const;
     /// Anticlockwise for a positive angle.
     FixedVector2 Rotated(Fixed radians) const { return Rotated(FixedMath::Sin(radians), FixedMath::Cos(radians)); }
@@ -70,8 +71,9 @@ struct FixedVector3 {
     constexpr FixedVector3(Fixed x, Fixed y, Fixed z) : X(x), Y(y), Z(z) {}
 
     constexpr Fixed SqrMagnitude() const { return Dot(*this, *this); }
+    /// As FixedVector2's.
     Fixed Magnitude() const;
-    /// Zero for the zero vector.
+    /// As FixedVector2's.
     FixedVector3 Normalized() const;
     constexpr FixedVector2 XY() const { return {X, Y}; }
     constexpr FixedVector2 XZ() const { return {X, Z}; }

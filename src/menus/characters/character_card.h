@@ -1,51 +1,55 @@
 #pragma once
 
-/// A character's card, in the collection and in the choice before a match. A locked card cannot be pressed.
+/// One character in a list of cards: an owned one with its level and trophies, or in the collection with its power
+/// points toward the next level and a badge, which can be pressed; or a locked one with what unlocks it, or a
+/// coming-soon one.
 
-#include "engine/scene/scene_object.h"
-#include "engine/ui/art/sprite.h"
-
-#include <functional>
+#include "engine/ui/images.h"
+#include "engine/ui/label.h"
 
 namespace tussel {
 
-class Image;
-class Label;
+class BasicButton;
 class ProgressBar;
 struct CharacterVisualData;
 
 class CharacterCard final : public Component {
 public:
-    const CharacterVisualData* OwnerCharacter = nullptr;
-    /// Both looks' captions.
-    std::vector<WeakHandle<Label>> CharacterNames;
-    WeakHandle<SceneObject> UnlockedImage;
-    WeakHandle<SceneObject> LockedImage;
-    WeakHandle<Image> UnlockedCharacterImage;
+    using Press = std::function<void(CharacterCard&)>;
+
+    WeakHandle<Image> CharacterImage;
+    WeakHandle<Label> Name;
     WeakHandle<Label> Level;
-    WeakHandle<Label> TrophyCount;
-    WeakHandle<Image> LockedCharacterImage;
-    WeakHandle<Label> UnlockAtLeagueText;
-    std::vector<WeakHandle<SceneObject>> ComingSoonSpecificObjects;
-    WeakHandle<SceneObject> UnlockAtLeagueObject;
-    WeakHandle<SceneObject> Lock;
+    WeakHandle<Label> Trophies;
+    WeakHandle<Label> UnlockText;
+    /// Each shown only in its own form.
+    std::vector<WeakHandle<SceneObject>> UnlockedObjects;
+    std::vector<WeakHandle<SceneObject>> LockedObjects;
+    std::vector<WeakHandle<SceneObject>> ComingSoonObjects;
+    WeakHandle<BasicButton> Button;
+    // The collection's form: power points in place of trophies.
     WeakHandle<SceneObject> NotificationCircle;
     WeakHandle<SceneObject> TrophiesLabel;
     WeakHandle<SceneObject> DuplicatesLabel;
     WeakHandle<ProgressBar> Progress;
 
-    void Init(std::function<void(CharacterCard&)> onClickFunction, const CharacterVisualData& ownerCharacter);
-    void InitializeLockedCard(const Sprite& characterImage, const std::string& unlockText, bool isComingSoonCharacter);
-    /// The form of the choice before a match.
+    void Init(Press onPress, const CharacterVisualData& character);
     void InitializeUnlockedCard(const Sprite& characterImage, int level, std::int64_t trophyCount);
+    /// Full, in its max-level state, at the level cap.
     void InitializeCharacterCollectionCard(const Sprite& characterImage, int level, int duplicates,
                                            int neededDuplicates, bool notificationActive);
-    void OnCardClick();
+    /// A locked card cannot be pressed.
+    void InitializeLockedCard(const Sprite& characterImage, std::string unlockText, bool isComingSoonCharacter);
+
+    const CharacterVisualData* Character() const { return m_character; }
+    void OnClick();
 
 private:
-    void SetState(bool unlocked) const;
+    void ShowForm(bool unlocked, bool comingSoon) const;
 
-    std::function<void(CharacterCard&)> m_onClickFunction;
+    Press m_onPress;
+    const CharacterVisualData* m_character = nullptr;
+    bool m_pressable = false;
 };
 
 } // namespace tussel

@@ -46,8 +46,8 @@ void CharacterCollectionPage::OnExit() {
 }
 
 void CharacterCollectionPage::OnCharacterCardClick(CharacterCard& card) {
-    if (MainMenuManager* manager = MainMenuManager::Instance(); manager && card.OwnerCharacter) {
-        manager->MoveToCharacterMenu(*card.OwnerCharacter, false);
+    if (MainMenuManager* manager = MainMenuManager::Instance(); manager && card.Character()) {
+        manager->MoveToCharacterMenu(*card.Character(), false);
     }
 }
 

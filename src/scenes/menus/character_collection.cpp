@@ -15,45 +15,41 @@ using namespace kit;
 constexpr float CARD_WIDTH = 17 * GRID;
 constexpr float CARD_HEIGHT = 16 * GRID;
 constexpr int COLUMNS = 3;
+/// Between the name along the top and the level, bar or unlock text along the bottom.
+constexpr Insets PICTURE{GRID, 5 * GRID + GRID / 2, GRID, 3 * GRID};
 
 CharacterCard& BuildCharacterCard(SceneObject& root) {
     Ui card = Ui(root).Size(CARD_WIDTH, CARD_HEIGHT);
     CharacterCard& component = root.Add<CharacterCard>();
-    card.Tappable().OnClick(component, &CharacterCard::OnCardClick);
+    component.Button = card.Tappable().OnClick(component, &CharacterCard::OnClick);
 
-    Ui unlocked = card.Group("Unlocked");
-    unlocked.Panel(RAISED).Fill();
+    Ui unlocked = card.Panel(RAISED).Named("Unlocked").Fill();
     unlocked.Image("glow", Color::WHITE.WithAlpha(0.45f)).Fill({6, 5 * GRID, 6, 6});
-    component.UnlockedImage = unlocked;
-    component.UnlockedCharacterImage = unlocked.Icon({}, 0).Fill({GRID, 7 * GRID, GRID, GRID});
-    component.CharacterNames.push_back(
-        unlocked.Label("", TEXT_LABEL).Width(CARD_WIDTH - 2 * GRID).At(Bottom, 0, 4 * GRID + 4));
-    Ui level = unlocked.Tag("LVL", PURPLE).At(TopLeft, GRID, GRID);
+    Ui locked = card.Panel(WELL).Named("Locked").Fill().Hidden();
+    Ui soon = card.Panel(WELL).Named("ComingSoon").Fill().Hidden();
+    component.CharacterImage = card.Icon({}, 0).Fill(PICTURE);
+    component.Name = card.Label("", TEXT_LABEL).Width(CARD_WIDTH - 2 * GRID).At(Top, 0, GRID);
+
+    Ui owned = card.Group("Owned");
+    Ui level = owned.Tag("LVL", PURPLE).At(BottomLeft, GRID, 4 * GRID);
     level.Object().Get<RowLayout>().Flow.Spacing = 8;
     component.Level = level.Label("0", TEXT_SMALL + 2);
-    Ui bar = unlocked.Bar(PURPLE).Width(CARD_WIDTH - 2 * GRID).At(Bottom, 0, GRID + LIP);
-    component.Progress = bar;
-    component.DuplicatesLabel = unlocked.Icon("bolt", 56).At(BottomLeft, 6, GRID + LIP - 4).Hidden();
-    component.TrophiesLabel = unlocked.Icon("trophy", 56).At(TopRight, GRID, GRID).Hidden();
-    component.TrophyCount = unlocked.Label("", TEXT_SMALL).At(TopRight, 3 * GRID + 8, GRID + 8);
-    component.NotificationCircle = card.Badge("NEW").Hidden();
+    component.Progress = owned.Bar(PURPLE).Width(CARD_WIDTH - 2 * GRID).At(Bottom, 0, GRID + LIP);
+    component.DuplicatesLabel = owned.Icon("bolt", 56).At(BottomLeft, 6, GRID + LIP - 4).Hidden();
+    component.TrophiesLabel = owned.Icon("trophy", 56).At(TopRight, GRID, GRID).Hidden();
+    component.Trophies = owned.Label("", TEXT_SMALL).At(TopRight, 3 * GRID + 8, GRID + 8);
+    component.UnlockedObjects = {unlocked, owned};
 
-    Ui locked = card.Group("Locked").Hidden();
-    locked.Panel(WELL).Fill();
-    component.LockedImage = locked;
-    Ui picture = locked.Icon({}, 0).Fill({GRID, 7 * GRID, GRID, 3 * GRID});
-    component.CharacterNames.push_back(
-        locked.Label("", TEXT_BODY).Tint(TEXT_MUTED).Width(CARD_WIDTH - 2 * GRID).At(Top, 0, GRID));
-    picture->Tint = Darker(SLATE, 0.4f);
-    picture->Grayscale = true;
-    component.LockedCharacterImage = picture;
-    component.Lock = locked.Icon("lock", 88).At(Center, 0, 2 * GRID);
-    Ui unlockAt = locked.Group("UnlockAt").Dock(Bottom, 4 * GRID, GRID);
+    // In front of the picture, which is grey while the character is locked.
+    Ui shadow = card.Group("LockedCover").Hidden();
+    shadow.Icon("lock", 88).At(Center, 0, 2 * GRID);
+    Ui unlockAt = shadow.Group("UnlockAt").Dock(Bottom, 4 * GRID, GRID / 2);
     unlockAt.Text("UNLOCKS IN", TEXT_SMALL).Tint(TEXT_MUTED).At(Top);
-    component.UnlockAtLeagueText = unlockAt.Label("", TEXT_BODY).Width(CARD_WIDTH - 2 * GRID).At(Bottom);
-    component.UnlockAtLeagueObject = unlockAt;
-    component.ComingSoonSpecificObjects = {
-        locked.Banner("COMING SOON", ORANGE).Width(CARD_WIDTH - GRID).At(Bottom, 0, GRID).Hidden()};
+    component.UnlockText = unlockAt.Label("", TEXT_BODY).Width(CARD_WIDTH - 2 * GRID).At(Bottom);
+    component.LockedObjects = {locked, shadow};
+    Ui banner = card.Banner("COMING SOON", ORANGE).Width(CARD_WIDTH - GRID).At(Bottom, 0, GRID).Hidden();
+    component.ComingSoonObjects = {soon, banner};
+    component.NotificationCircle = card.Badge("NEW").Hidden();
     return component;
 }
 

@@ -18,6 +18,7 @@ constexpr void (*BUILDERS[])(MenuContext&) = {
     BuildMessagePopup,
 
     // The lobby and what it leads to
+    BuildLobbyPage, BuildGameModeSelectionPage, BuildGameModeInfoPage, BuildCharacterSelectionPage,
 
     // Characters
     BuildSidebar, BuildCharacterCollectionPage, BuildCharacterMenuPage, BuildNewItemPopup, BuildEventsPage,

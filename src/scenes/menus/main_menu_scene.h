@@ -11,6 +11,10 @@ class SceneObject;
 void BuildMainMenuScene(SceneObject& scene);
 
 // The lobby and what it leads to
+void BuildLobbyPage(MenuContext& menu);
+void BuildGameModeSelectionPage(MenuContext& menu);
+void BuildGameModeInfoPage(MenuContext& menu);
+void BuildCharacterSelectionPage(MenuContext& menu);
 
 // Characters
 void BuildSidebar(MenuContext& menu);

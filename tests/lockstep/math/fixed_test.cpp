@@ -1,5 +1,6 @@
 #include "lockstep/math/fixed_json.h"
 #include "lockstep/math/sim_rng.h"
+#include "lockstep/math/wide_integer.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,8 @@ TEST(FixedMath, SineAndCosineStayWithinAStepAtAnyAngle) {
             const long double degrees = std::fmod(Real(angle * 57), 360) * PI / 180;
             worst = std::max({worst, StepsOff(FixedMath::Sin(angle), std::sin(Real(angle))),
                               StepsOff(FixedMath::Cos(angle), std::cos(Real(angle))),
-                              StepsOff(FixedMath::SinDegrees(angle * 57), std::sin(degrees))});
+                              StepsOff(FixedMath::SinDegrees(angle * 57), std::sin(degrees)),
+                              StepsOff(FixedMath::CosDegrees(angle * 57), std::cos(degrees))});
         }
     }
     EXPECT_LT(worst, 1);
@@ -86,7 +88,17 @@ TEST(FixedMath, ArcTangentStaysWithinItsBoundAndRange) {
             worstDegrees = std::max(worstDegrees, StepsOff(FixedMath::Atan2Degrees(y, x), truth * 180 / PI));
         }
     }
+    long double worstNextToMinusPi = 0;
+    for (const long double radius : {50.0L, 1e5L, 1e18L}) {
+        for (long double angle = -PI; angle < -PI + 0.001L; angle += 1e-6L) {
+            const Fixed y = Raw(std::min(std::llround(radius * std::sin(angle)), -1LL));
+            const Fixed x = Raw(std::llround(radius * std::cos(angle)));
+            worstNextToMinusPi =
+                std::max(worstNextToMinusPi, StepsOff(FixedMath::Atan2(y, x), std::atan2(Real(y), Real(x))));
+        }
+    }
     EXPECT_LT(worst, 1.1);
+    EXPECT_LT(worstNextToMinusPi, 1.5);
     EXPECT_LT(worstDegrees, 2);
     EXPECT_EQ(FixedMath::Atan2(0, 0), 0);
     EXPECT_EQ(FixedMath::Atan2(1, 1), Fixed::PI_OVER_4);
@@ -121,13 +133,68 @@ TEST(FixedVector, QuarterTurnsAreExact) {
     EXPECT_EQ(FixedVector2::Angle({}, {1, 0}), 0);
 }
 
+UInt128 SquaredRawLength(const FixedVector3& vector) {
+    UInt128 sum = 0;
+    for (const Fixed part : {vector.X, vector.Y, vector.Z}) {
+        sum += static_cast<UInt128>(Int128{part.Raw()} * part.Raw());
+    }
+    return sum;
+}
+
+std::uint64_t RoundedDownRoot(UInt128 value) {
+    auto root = static_cast<std::uint64_t>(std::sqrt(static_cast<long double>(value)));
+    while (UInt128{root} * root > value) {
+        --root;
+    }
+    while (UInt128{root + 1} * (root + 1) <= value) {
+        ++root;
+    }
+    return root;
+}
+
 TEST(FixedVector, KeepsItsLengthAndDirectionAtAnySize) {
     EXPECT_EQ(FixedVector2::ZERO.Normalized(), FixedVector2::ZERO);
+    EXPECT_EQ(FixedVector3::ZERO.Normalized(), FixedVector3::ZERO);
     for (int bits = 0; bits <= 60; bits += 5) {
         const FixedVector2 vector(Raw(3LL << bits), Raw(-(4LL << bits)));
         EXPECT_EQ(vector.Magnitude().Raw(), 5LL << bits);
         EXPECT_EQ(vector.Normalized(), FixedVector2(0.6_fx, -0.8_fx));
     }
+
+    // Against the exact length, for components of every width, some of them much shorter than the others.
+    SimRng random(3);
+    const auto component = [&](int bits) {
+        const std::uint64_t draw = std::uint64_t{random.NextBits()} << 32 | random.NextBits();
+        const auto size = static_cast<std::int64_t>(draw >> (64 - bits) >> (random.NextBits() % 4 == 0 ? bits / 2 : 0));
+        return Raw(random.NextBits() % 2 == 0 ? size : -size);
+    };
+    long double worstDirection = 0;
+    long double worstFarLength = 0;
+    for (int bits = 1; bits <= 62; ++bits) {
+        for (int draw = 0; draw < 1000; ++draw) {
+            const FixedVector3 vector(component(bits), component(bits), draw % 2 == 0 ? component(bits) : 0);
+            const UInt128 squared = SquaredRawLength(vector);
+            const std::uint64_t exact = RoundedDownRoot(squared);
+            if (exact == 0 || exact > INT64_MAX) {
+                continue;
+            }
+            const std::int64_t length = vector.Magnitude().Raw();
+            if (std::max({FixedMath::Abs(vector.X), FixedMath::Abs(vector.Y), FixedMath::Abs(vector.Z)}) <
+                Raw(1LL << 49)) {
+                ASSERT_EQ(static_cast<std::uint64_t>(length), exact) << vector.X.Raw() << " " << vector.Y.Raw();
+            } else {
+                worstFarLength = std::max(worstFarLength, std::abs(length - static_cast<long double>(exact)) / exact);
+            }
+            const FixedVector3 direction = vector.Normalized();
+            const long double scale = Fixed::RAW_ONE / std::sqrt(static_cast<long double>(squared));
+            for (const auto& [part, whole] :
+                 {std::pair(direction.X, vector.X), {direction.Y, vector.Y}, {direction.Z, vector.Z}}) {
+                worstDirection = std::max(worstDirection, std::abs(part.Raw() - whole.Raw() * scale));
+            }
+        }
+    }
+    EXPECT_LT(worstFarLength, std::ldexp(1.0L, -46));
+    EXPECT_LT(worstDirection, 1.001);
 }
 
 TEST(FixedCurve, FollowsItsKeysAndTangents) {

@@ -62,7 +62,7 @@ TEST(LocalSession, CarriesEachPlayerRecordInOneTick) {
     EXPECT_THROW(game.Session->SendPlayerData(2, {}), std::invalid_argument);
 }
 
-TEST(LocalSession, DeliversEventsInTheOrderRaisedEvenPastAFailingSubscriber) {
+TEST(LocalSession, DeliversEventsInTheOrderRaisedToEverySubscriberPastAFailingOne) {
     const LogCapture log;
     ToyGame game(TwoPlayers());
     game.Controls = [](int, int) { return Bytes(); };
@@ -80,8 +80,12 @@ TEST(LocalSession, DeliversEventsInTheOrderRaisedEvenPastAFailingSubscriber) {
             throw std::runtime_error("a broken view");
         }
     });
+    std::vector<int> heardLater;
+    const Subscription later =
+        EventToyShot::OnRaised.Add([&](const EventToyShot& shot) { heardLater.push_back(shot.Player); });
     Step(game, 2);
     EXPECT_THAT(heard, ElementsAre(7, 8, 9, 7, 8, 9));
+    EXPECT_EQ(heardLater, heard);
     EXPECT_EQ(game.Joined.size(), 4U);
     EXPECT_EQ(log.Count("a broken view"), 2);
 }
