@@ -7,6 +7,7 @@
 #include "menus/catalog/item_catalog.h"
 #include "menus/characters/character_card.h"
 #include "menus/characters/upgrade_values.h"
+#include "menus/notifications/new_notification_manager.h"
 #include "menus/widgets/transform_category.h"
 
 namespace tussel {
@@ -16,7 +17,9 @@ void CharacterCollectionPage::OnEnter() {
         ScrollViewArea->SetNormalizedPosition(1, 1);
     }
     int owned = 0;
-    const auto characters = ItemCatalog::Current().Characters();
+    const ItemCatalog& catalog = ItemCatalog::Current();
+    const NewNotificationManager& badges = NewNotificationManager::GetInstance();
+    const auto characters = catalog.Characters();
     for (const CharacterVisualData& character : characters) {
         CharacterCard& card = GridLayout->Instantiate(CardView, "Card " + character.UniqueId);
         card.Owner().SetActive(true);
@@ -27,8 +30,10 @@ void CharacterCollectionPage::OnEnter() {
         if (unlocked) {
             ++owned;
             const UpgradeValues values = ReadUpgradeValues(character);
+            const bool news =
+                badges.IsNewCharacter(character.UniqueId) || badges.CharacterHasNewItems(character.UniqueId, catalog);
             card.InitializeCharacterCollectionCard(character.Icon, values.Level, values.Duplicates,
-                                                   values.NeededDuplicates, false);
+                                                   values.NeededDuplicates, news);
         } else {
             card.InitializeLockedCard(character.Icon, UnlockLeagueName(character), character.ClientOnlyObject);
         }
@@ -47,6 +52,7 @@ void CharacterCollectionPage::OnExit() {
 
 void CharacterCollectionPage::OnCharacterCardClick(CharacterCard& card) {
     if (MainMenuManager* manager = MainMenuManager::Instance(); manager && card.Character()) {
+        NewNotificationManager::GetInstance().RemoveCharacter(card.Character()->UniqueId);
         manager->MoveToCharacterMenu(*card.Character(), false);
     }
 }

@@ -90,6 +90,7 @@ std::vector<const ItemData*> ItemsOf(const CharacterVisualData& character, ItemD
 
 void CharacterMenuPage::OnEnter() {
     m_inventorySubscription = MetaGameConfig::Instance().Inventory.OnUpdated.Add([this] { OnInventoryUpdated(); });
+    NewNotificationManager::GetInstance().AddToNotificationList(*this);
     if (Tabs) {
         Tabs->Initialize(true);
     }
@@ -137,6 +138,7 @@ void CharacterMenuPage::OnInventoryUpdated() {
         return;
     }
     m_character = ReadUpgradeValues(*m_characterVisualsData);
+    UpdateNotification();
     SetText(TrophyCount, std::to_string(InventoryHelpers::GetItemCount(m_characterVisualsData->GetTrophyId())));
     if (!m_pageInitialized) {
         BuildCards(ItemsOf(*m_characterVisualsData, ItemData::ItemType::Weapon), *WeaponCardsLayoutParent,
@@ -170,8 +172,8 @@ void CharacterMenuPage::BuildCards(const std::vector<const ItemData*>& items, Sc
         if (InventoryHelpers::ItemIsUnlocked(item->GetInventoryId())) {
             const UpgradeValues values = ReadUpgradeValues(*item);
             const bool isSelected = !selected;
-            card.InitializeUnlockedCard(values.Level, values.Duplicates, values.NeededDuplicates, false, isSelected,
-                                        values.IsMaxLevel);
+            card.InitializeUnlockedCard(values.Level, values.Duplicates, values.NeededDuplicates, card.IsNew(),
+                                        isSelected, values.IsMaxLevel);
             if (isSelected) {
                 selected = card;
             }
@@ -335,7 +337,21 @@ void CharacterMenuPage::ShowTab(bool weapons, const char* to, const char* from) 
     LayOutCards();
 }
 
+void CharacterMenuPage::UpdateNotification() {
+    const NewNotificationManager* badges = NewNotificationManager::TryGetInstance();
+    if (!m_characterVisualsData || !badges) {
+        return;
+    }
+    for (const auto kind : {ItemData::ItemType::Weapon, ItemData::ItemType::Hat}) {
+        const auto items = ItemsOf(*m_characterVisualsData, kind);
+        const bool news =
+            std::ranges::any_of(items, [badges](const ItemData* item) { return badges->IsNewItem(item->UniqueId); });
+        Show(kind == ItemData::ItemType::Weapon ? WeaponTabNotification : HatTabNotification, news);
+    }
+}
+
 void CharacterMenuPage::OnItemCardClick(ItemUpgradeCard& card, const ItemData& itemData) {
+    NewNotificationManager::GetInstance().RemoveItem(itemData.UniqueId);
     const bool hat = itemData.Kind() == ItemData::ItemType::Hat;
     WeakHandle<ItemUpgradeCard>& selected = hat ? m_currentSelectedHatCard : m_currentSelectedWeaponCard;
     if (selected) {
@@ -578,6 +594,9 @@ Routine CharacterMenuPage::UpgradeCelebration() {
 
 void CharacterMenuPage::OnExit() {
     m_inventorySubscription = {};
+    if (NewNotificationManager* badges = NewNotificationManager::TryGetInstance()) {
+        badges->RemoveFromNotificationList(*this);
+    }
     m_characterInitialized = false;
     m_pageInitialized = false;
     m_itemUpgradeCards.clear();

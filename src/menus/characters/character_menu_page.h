@@ -10,6 +10,7 @@
 #include "engine/scene/color.h"
 #include "engine/scene/template.h"
 #include "menus/characters/upgrade_values.h"
+#include "menus/notifications/new_notification_manager.h"
 
 namespace tussel {
 
@@ -27,7 +28,7 @@ class TabManager;
 struct CharacterVisualData;
 struct ItemData;
 
-class CharacterMenuPage final : public MainMenuPage {
+class CharacterMenuPage final : public MainMenuPage, public INotification {
 public:
     static constexpr const char* UPGRADE_SUCCESS_EVENT_NAME = "Upgrade";
     static constexpr const char* MISSING_COINS_EVENT_NAME = "Missing coins to upgrade";
@@ -102,6 +103,8 @@ public:
     void StartItemTutorial() const;
     void OnItemCardClick(ItemUpgradeCard& card, const ItemData& itemData);
     void OnItemInfoClick(const ItemData& itemData);
+    /// A tab's badge shows while one of the character's items of its kind is new.
+    void UpdateNotification() override;
 
     const CharacterVisualData* Character() const { return m_characterVisualsData; }
     const ItemData* CurrentItem() const { return m_currentItemData; }

@@ -137,6 +137,22 @@ void ItemUpgradeCard::CloseExpandedImage() const {
     }
 }
 
+void ItemUpgradeCard::OnEnable() {
+    NewNotificationManager::GetInstance().AddToNotificationList(*this);
+    UpdateNotification();
+}
+
+void ItemUpgradeCard::OnDisable() {
+    if (NewNotificationManager* badges = NewNotificationManager::TryGetInstance()) {
+        badges->RemoveFromNotificationList(*this);
+    }
+}
+
+bool ItemUpgradeCard::IsNew() const {
+    const NewNotificationManager* badges = NewNotificationManager::TryGetInstance();
+    return m_itemData && badges && badges->IsNewItem(m_itemData->UniqueId);
+}
+
 void ItemUpgradeCard::ShowNotification(bool shown) const {
     Show(NotificationCircle, shown && m_itemData);
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/art/sprite.h"
 #include "menus/characters/upgrade_values.h"
+#include "menus/notifications/new_notification_manager.h"
 
 #include <functional>
 
@@ -19,7 +20,7 @@ class Label;
 class ProgressBar;
 struct ItemData;
 
-class ItemUpgradeCard final : public Component {
+class ItemUpgradeCard final : public Component, public INotification {
 public:
     WeakHandle<SceneObject> ExpandedImage;
     WeakHandle<SceneObject> UnlockedImage;
@@ -62,12 +63,17 @@ public:
     /// Null before Init and on a hard-locked card, which therefore match no item.
     const ItemData* Item() const { return m_itemData; }
     bool IsUnlocked() const { return m_unlocked; }
+    bool IsNew() const;
     void ShowNotification(bool shown) const;
+    /// The badge shows while the item is new.
+    void UpdateNotification() override { ShowNotification(IsNew()); }
 
     void OnCardClick();
     void OnInfoButtonClick() const;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void ShowLook(const WeakHandle<SceneObject>& look) const;
     void ShowValues() const;
 

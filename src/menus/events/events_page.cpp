@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "engine/host/system_links.h"
 #include "menus/catalog/catalog_json.h"
+#include "menus/notifications/new_notification_manager.h"
 
 namespace tussel {
 
@@ -25,6 +26,7 @@ void EventsButton::OnClick() const {
     const int matches = UserSettings::Get(Setting::MATCHES_PLAYED);
     OrvaneSession::SendAnalytics(EventUid + " opened", {{"Matches played", std::to_string(matches)}});
     SystemLinks::Current().Open(Url);
+    NewNotificationManager::GetInstance().EventsButtonPressed(EventUid);
 }
 
 bool EventsPage::UpdateNotifications() const {

@@ -7,7 +7,22 @@
 
 namespace tussel {
 
-void SidebarManager::UpdateNotification() const {
+void SidebarManager::OnEnable() {
+    NewNotificationManager::GetInstance().AddToNotificationList(*this);
+    UpdateNotification();
+}
+
+void SidebarManager::OnDisable() {
+    if (NewNotificationManager* badges = NewNotificationManager::TryGetInstance()) {
+        badges->RemoveFromNotificationList(*this);
+    }
+}
+
+void SidebarManager::UpdateNotification() {
+    if (GrindelerNotification) {
+        const NewNotificationManager* badges = NewNotificationManager::TryGetInstance();
+        GrindelerNotification->SetActive(badges && badges->HasNewCharactersOrItems());
+    }
     const bool unseenEvents = EventsPageSource && EventsPageSource->UpdateNotifications();
     if (EventsNotification) {
         EventsNotification->SetActive(unseenEvents);

@@ -1,28 +1,31 @@
 #pragma once
 
 /// The main menu's sidebar: the column of tabs beside the sidebar pages, with a badge on the events tab while a link
-/// is unseen. It widens itself once, when it starts, by the notch on the left of the screen.
+/// is unseen, on the characters tab while a character or item is new. It widens itself once, when it starts, by the
+/// notch on the left of the screen.
 
 #include "engine/scene/math.h"
 #include "engine/scene/scene_object.h"
+#include "menus/notifications/new_notification_manager.h"
 
 namespace tussel {
 
 class EventsPage;
 class RectTransform;
 
-class SidebarManager final : public Component {
+class SidebarManager final : public Component, public INotification {
 public:
     WeakHandle<EventsPage> EventsPageSource;
     WeakHandle<SceneObject> GrindelerNotification;
     WeakHandle<SceneObject> EventsNotification;
     WeakHandle<SceneObject> ShopNotification;
 
-    void UpdateNotification() const;
+    void UpdateNotification() override;
 
 private:
     void OnStart() override;
-    void OnEnable() override { UpdateNotification(); }
+    void OnEnable() override;
+    void OnDisable() override;
     void ApplySafeArea(Rect safeArea);
 
     WeakHandle<RectTransform> m_rect;

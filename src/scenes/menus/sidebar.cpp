@@ -1,5 +1,6 @@
 #include "menus/characters/character_collection_page.h"
 #include "menus/events/events_page.h"
+#include "menus/lobby/main_page.h"
 #include "menus/navigation/sidebar_manager.h"
 #include "menus/navigation/tab_manager.h"
 #include "scenes/menus/main_menu_scene.h"
@@ -68,6 +69,7 @@ void BuildSidebar(MenuContext& menu) {
     for (int index = 0; index < static_cast<int>(std::size(TABS)); ++index) {
         built.push_back(BuildTab(tabs, TABS[index], *strip, index));
     }
+    built[0]->MainMenuPageTarget = menu.Page<MainPage>();
     built[1]->MainMenuPageTarget = menu.Page<CharacterCollectionPage>();
     built[4]->MainMenuPageTarget = menu.Page<EventsPage>();
     sidebar->GrindelerNotification = built[1].Badge().Hidden();

@@ -8,10 +8,13 @@
 #include "engine/ui/label.h"
 #include "menus/catalog/inventory_helpers.h"
 #include "menus/catalog/item_catalog.h"
+#include "menus/characters/character_card.h"
 #include "menus/characters/character_collection_page.h"
 #include "menus/characters/character_menu_page.h"
 #include "menus/characters/item_upgrade_card.h"
+#include "menus/navigation/sidebar_manager.h"
 #include "menus/navigation/tab_manager.h"
+#include "menus/notifications/new_notification_manager.h"
 #include "menus/widgets/floating_text_manager.h"
 #include "view/characters/character_renderer.h"
 
@@ -97,6 +100,27 @@ TEST_F(CharacterPages, TheCollectionCountsHeldCharactersAndOpensTheMenu) {
     OpenMenuOf(HeldCharacter());
     EXPECT_EQ(Menu().Cards().size(), cards);
     EXPECT_TRUE(Game.Logged.Errors().empty());
+}
+
+TEST_F(CharacterPages, BadgesFollowWhatIsNewAndALookClearsOnlyTheCharacters) {
+    const CharacterVisualData& character = HeldCharacter();
+    const ItemCatalog& catalog = ItemCatalog::Current();
+    NewNotificationManager& badges = NewNotificationManager::GetInstance();
+    badges.AddNewItem(character.Hats.back().UniqueId);
+    MainMenuManager::Instance()->ChangeMenu(Game.Find<CharacterCollectionPage>());
+    Game.Run(0.2);
+    ASSERT_TRUE(badges.CharacterHasNewItems(character.UniqueId, catalog));
+    const auto cards = World::Current().Scene().FindAllInChildren<CharacterCard>();
+    const auto card = std::ranges::find(cards, &character, &CharacterCard::Character);
+    ASSERT_NE(card, cards.end());
+    EXPECT_TRUE((*card)->NotificationCircle->IsActive());
+    EXPECT_TRUE(Game.Find<SidebarManager>().GrindelerNotification->IsActive());
+
+    OpenMenuOf(character);
+    EXPECT_FALSE(badges.IsNewCharacter(character.UniqueId));
+    EXPECT_TRUE(badges.IsNewItem(character.Hats.back().UniqueId));
+    EXPECT_TRUE(Menu().HatTabNotification->IsActive());
+    Game.Shot("character_menu_new_hat");
 }
 
 TEST_F(CharacterPages, ManyVisitsLeaveNothingBehind) {

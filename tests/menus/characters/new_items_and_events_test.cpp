@@ -85,16 +85,24 @@ TEST_F(MenuExtras, AnEventLinkHandsOverItsAddressAndCountsAsSeenOnceListed) {
     EXPECT_THAT(Game.Events(links[0].Id + " opened"),
                 ElementsAre(Json::Parse(R"({"Matches played": "0", "Trophies": "0"})")));
 
-    UserSettings::Set(Setting::SEEN_EVENTS, links[0].Id);
-    EXPECT_TRUE(page.UpdateNotifications());
+    EXPECT_EQ(UserSettings::Get(Setting::SEEN_EVENTS), links[0].Id);
     EXPECT_FALSE(page.EventsButtons[0]->Notification->IsActive());
-    EXPECT_TRUE(page.EventsButtons[1]->Notification->IsActive());
+
+    // The link stays seen in the next run.
+    Game.Restart();
+    Game.WaitForMenu();
+    MainMenuManager::Instance()->SidebarTabManager->TabButtonPressed(4);
+    Game.Run(0.2);
+    const EventsPage& again = Game.Find<EventsPage>();
+    EXPECT_FALSE(again.EventsButtons[0]->Notification->IsActive());
+    EXPECT_TRUE(again.EventsButtons[1]->Notification->IsActive());
+    EXPECT_TRUE(again.UpdateNotifications());
     std::string all;
     for (const EventLink& link : links) {
         all += (all.empty() ? "" : ",") + link.Id;
     }
     UserSettings::Set(Setting::SEEN_EVENTS, all);
-    EXPECT_FALSE(page.UpdateNotifications());
+    EXPECT_FALSE(again.UpdateNotifications());
 }
 
 } // namespace
