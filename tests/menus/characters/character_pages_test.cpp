@@ -256,6 +256,23 @@ TEST_F(DebugCharacterPages, CardsDressThePreviewAndLeadToTheirItemsView) {
     EXPECT_TRUE(Game.Logged.Errors().empty());
 }
 
+TEST_F(DebugCharacterPages, AFailedPurchaseChangesNothingAndCanBeTriedAgain) {
+    UnlockAll();
+    const CharacterVisualData& character = HeldCharacter();
+    OpenMenuOf(character);
+    const std::int64_t level = Config().GetItemCount(character.GetInventoryId());
+    Game.Server.Stop();
+    Menu().OnUpgradeButtonClicked();
+    Game.RunUntil([this] { return !Menu().UpgradeRequestInProgress(); }, 120);
+    EXPECT_EQ(Config().GetItemCount(character.GetInventoryId()), level);
+    EXPECT_TRUE(Game.Events("Upgrade").empty());
+
+    Game.Server.Start();
+    Menu().OnUpgradeButtonClicked();
+    Game.RunUntil([this] { return !Menu().UpgradeRequestInProgress(); }, 120);
+    EXPECT_EQ(Config().GetItemCount(character.GetInventoryId()), level + 1);
+}
+
 TEST_F(DebugCharacterPages, AReplyAfterThePageWasLeftClearsTheFlagWithoutCelebrating) {
     UnlockAll();
     OpenMenuOf(HeldCharacter());
