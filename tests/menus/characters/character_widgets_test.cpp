@@ -75,6 +75,40 @@ TEST(TabStrips, InitialiseOnEnablingOnceOrEveryTime) {
     }
 }
 
+TEST(MenuTabStrips, BuildOneButtonForEachPanelAndShowOnePanelAtATime) {
+    TestCanvas ui;
+    auto& strip = AddAt<MenuTabManager>(ui.Root, {{0, 0}, {100, 100}});
+    strip.Owner().SetActive(false);
+    for (const char* name : {"Weapons", "Hats"}) {
+        auto& panel = AddAt<RectTransform>(strip, {{0, 0}, {100, 100}});
+        panel.Owner().Name = name;
+        strip.Tabs.push_back(panel);
+    }
+    strip.TabButtonsParent = strip.Owner().AddChild("Buttons");
+    strip.TabButtonModel = [](SceneObject& root) {
+        AddAt<Label>(root.Add<RectTransform>(), {{0, 0}, {50, 20}});
+        AddAt<BasicButton>(root.Get<RectTransform>(), {{0, 0}, {50, 20}});
+    };
+    for (int enabling = 0; enabling < 2; ++enabling) {
+        strip.Owner().SetActive(true);
+        ui.Step();
+        SceneObject& buttons = *strip.TabButtonsParent;
+        ASSERT_EQ(buttons.ChildCount(), 2);
+        EXPECT_EQ(buttons.Child(1).FindInChildren<Label>()->Text, "Hats");
+        EXPECT_EQ(strip.ActiveTab(), strip.Tabs[0].Get());
+        BasicButton& first = *buttons.Child(0).FindInChildren<BasicButton>();
+        BasicButton& second = *buttons.Child(1).FindInChildren<BasicButton>();
+        EXPECT_FALSE(first.Interactable);
+        second.Clicked.Invoke();
+        EXPECT_EQ(strip.ActiveTab(), strip.Tabs[1].Get());
+        EXPECT_FALSE(strip.Tabs[0]->Owner().IsActive());
+        EXPECT_TRUE(first.Interactable);
+        EXPECT_FALSE(second.Interactable);
+        strip.Owner().SetActive(false);
+        ui.Step();
+    }
+}
+
 TEST(CharacterStatsDisplay, ShowsTheGainBySign) {
     struct Case {
         int Addition;
