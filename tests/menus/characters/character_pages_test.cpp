@@ -85,6 +85,11 @@ TEST_F(CharacterPages, TheCollectionCountsHeldCharactersAndOpensTheMenu) {
     Game.Run(1);
     Game.Shot("character_menu");
 
+    // The change effects and the celebration stand on these.
+    for (const char* bone : {"Skeleton_Chest", "Skeleton_HeadAttachment", "Skeleton_RightHandAttachment"}) {
+        EXPECT_NE(Menu().Renderer->GetBone(bone), nullptr) << bone;
+    }
+
     // The story covers the preview, which shows again at full size once it closes.
     SceneObject& figure = *Menu().Renderer->GetCharacter();
     Menu().OpenCharacterInfoPopup();
