@@ -4,6 +4,11 @@
 #include "app/state/user_settings.h"
 #include "engine/host/offscreen_host.h"
 #include "engine/scene/world.h"
+#include "menus/catalog/inventory_helpers.h"
+#include "menus/catalog/item_catalog.h"
+#include "menus/characters/character_collection_page.h"
+#include "menus/characters/character_menu_page.h"
+#include "menus/events/events_page.h"
 #include "menus/leaderboards/leaderboards_page.h"
 #include "menus/profile/profile_pages.h"
 #include "menus/rewards/chest_open_page.h"
@@ -49,6 +54,17 @@ private:
 /// An empty page: the yardstick for what the switch itself costs.
 class BlankPage final : public MainMenuPage {};
 
+const CharacterVisualData& HeldCharacter() {
+    for (const CharacterVisualData& character : ItemCatalog::Current().Characters()) {
+        if (InventoryHelpers::ItemIsUnlocked(character.GetInventoryId())) {
+            return character;
+        }
+    }
+    return ItemCatalog::Current().Characters().front();
+}
+
+constexpr int CHARACTER_MENU = 10;
+
 MainMenuPage& PageFor(MenuHost& menu, int index) {
     switch (index) {
     case 1: return menu.Find<ShopPage>();
@@ -58,12 +74,24 @@ MainMenuPage& PageFor(MenuHost& menu, int index) {
     case 5: return menu.Find<ProfilePage>();
     case 6: return menu.Find<AvatarPage>();
     case 7: return menu.Find<ChestOpenPage>();
+    case 8: return menu.Find<EventsPage>();
+    case 9: return menu.Find<CharacterCollectionPage>();
+    case CHARACTER_MENU: return menu.Find<CharacterMenuPage>();
     default: return World::Current().Scene().AddChild("BlankPage").Add<BlankPage>();
     }
 }
 
-const char* const PAGE_NAMES[] = {"Blank",        "Shop",    "TrophyRoad", "Tiers",
-                                  "Leaderboards", "Profile", "Avatar",     "Reveal"};
+/// The character's page needs a character, as every way into it gives one.
+void Open(int index, MainMenuPage& page) {
+    if (index == CHARACTER_MENU) {
+        MainMenuManager::Instance()->MoveToCharacterMenu(HeldCharacter(), false);
+    } else {
+        MainMenuManager::Instance()->ChangeMenu(page);
+    }
+}
+
+const char* const PAGE_NAMES[] = {"Blank",  "Shop",   "TrophyRoad", "Tiers",      "Leaderboards", "Profile",
+                                  "Avatar", "Reveal", "Events",     "Collection", "CharacterMenu"};
 
 /// From the switch to the end of the first frame of the page. The aim is 100 ms at the most.
 void OpenMenuPage(benchmark::State& state) {
@@ -76,7 +104,7 @@ void OpenMenuPage(benchmark::State& state) {
     MainMenuPage& away = menu.Find<EditNamePage>();
     state.SetLabel(PAGE_NAMES[state.range(0)]);
     for (auto _ : state) {
-        MainMenuManager::Instance()->ChangeMenu(page);
+        Open(static_cast<int>(state.range(0)), page);
         menu.Host().Step();
         state.PauseTiming();
         MainMenuManager::Instance()->ChangeMenu(away);
@@ -95,7 +123,7 @@ void MenuPageFrame(benchmark::State& state) {
     if (static_cast<int>(state.range(0)) == 7) {
         menu.Find<ChestOpenPage>().Init(ItemList{}, {}, menu.Find<ShopPage>(), true);
     }
-    MainMenuManager::Instance()->ChangeMenu(PageFor(menu, static_cast<int>(state.range(0))));
+    Open(static_cast<int>(state.range(0)), PageFor(menu, static_cast<int>(state.range(0))));
     menu.Host().Run(Seconds(2));
     state.SetLabel(PAGE_NAMES[state.range(0)]);
     for (auto _ : state) {
@@ -103,8 +131,8 @@ void MenuPageFrame(benchmark::State& state) {
     }
 }
 
-BENCHMARK(OpenMenuPage)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(MenuPageFrame)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenMenuPage)->DenseRange(0, 6)->DenseRange(8, CHARACTER_MENU)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(MenuPageFrame)->DenseRange(0, CHARACTER_MENU)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tussel

@@ -1,8 +1,10 @@
 #include "menus/characters/character_card.h"
 
+#include "backend/meta_game_config.h"
 #include "base/unicode.h"
 #include "menus/catalog/catalog_entries.h"
 #include "menus/widgets/buttons.h"
+#include "menus/widgets/progress_bar.h"
 
 namespace tussel {
 namespace {
@@ -39,6 +41,28 @@ void CharacterCard::InitializeUnlockedCard(const Sprite& characterImage, int lev
     m_pressable = true;
 }
 
+void CharacterCard::InitializeCharacterCollectionCard(const Sprite& characterImage, int level, int duplicates,
+                                                      int neededDuplicates, bool notificationActive) {
+    ShowForm(true, false);
+    if (CharacterImage) {
+        CharacterImage->Source = characterImage;
+    }
+    if (Level) {
+        Level->Text = std::to_string(level);
+    }
+    for (const auto& [object, shown] : {std::pair(TrophiesLabel, false), std::pair(DuplicatesLabel, true),
+                                        std::pair(NotificationCircle, notificationActive)}) {
+        if (object) {
+            object->SetActive(shown);
+        }
+    }
+    if (Progress) {
+        Progress->IsMaxLevel = level >= MetaGameConfig::Instance().MaxCharacterLevel();
+        Progress->SetFill(static_cast<float>(duplicates), neededDuplicates);
+    }
+    m_pressable = true;
+}
+
 void CharacterCard::InitializeLockedCard(const Sprite& characterImage, std::string unlockText,
                                          bool isComingSoonCharacter) {
     ShowForm(false, isComingSoonCharacter);
@@ -52,9 +76,15 @@ void CharacterCard::InitializeLockedCard(const Sprite& characterImage, std::stri
     if (Button) {
         Button->Interactable = false;
     }
+    if (NotificationCircle) {
+        NotificationCircle->SetActive(false);
+    }
 }
 
 void CharacterCard::ShowForm(bool unlocked, bool comingSoon) const {
+    if (CharacterImage) {
+        CharacterImage->Grayscale = !unlocked && !comingSoon;
+    }
     ShowAll(UnlockedObjects, unlocked);
     ShowAll(LockedObjects, !unlocked && !comingSoon);
     ShowAll(ComingSoonObjects, comingSoon);

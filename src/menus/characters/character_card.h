@@ -1,7 +1,8 @@
 #pragma once
 
-/// One character in a list of cards: an owned one with its level and trophies, which can be pressed, or a locked one
-/// with what unlocks it, or a coming-soon one.
+/// One character in a list of cards: an owned one with its level and trophies, or in the collection with its power
+/// points toward the next level and a badge, which can be pressed; or a locked one with what unlocks it, or a
+/// coming-soon one.
 
 #include "engine/ui/images.h"
 #include "engine/ui/label.h"
@@ -9,6 +10,7 @@
 namespace tussel {
 
 class BasicButton;
+class ProgressBar;
 struct CharacterVisualData;
 
 class CharacterCard final : public Component {
@@ -25,9 +27,17 @@ public:
     std::vector<WeakHandle<SceneObject>> LockedObjects;
     std::vector<WeakHandle<SceneObject>> ComingSoonObjects;
     WeakHandle<BasicButton> Button;
+    // The collection's form: power points in place of trophies.
+    WeakHandle<SceneObject> NotificationCircle;
+    WeakHandle<SceneObject> TrophiesLabel;
+    WeakHandle<SceneObject> DuplicatesLabel;
+    WeakHandle<ProgressBar> Progress;
 
     void Init(Press onPress, const CharacterVisualData& character);
     void InitializeUnlockedCard(const Sprite& characterImage, int level, std::int64_t trophyCount);
+    /// Full, in its max-level state, at the level cap.
+    void InitializeCharacterCollectionCard(const Sprite& characterImage, int level, int duplicates,
+                                           int neededDuplicates, bool notificationActive);
     /// A locked card cannot be pressed.
     void InitializeLockedCard(const Sprite& characterImage, std::string unlockText, bool isComingSoonCharacter);
 

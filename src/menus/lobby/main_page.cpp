@@ -120,6 +120,9 @@ void MainPage::OnEnter() {
     m_subscriptions.push_back(MetaGameConfig::Instance().Inventory.OnUpdated.Add([this] { OnInventoryUpdated(); }));
     OnInventoryUpdated();
     StartRoutine(PlayRewardAnimations());
+    if (MainMenuManager* manager = MainMenuManager::Instance()) {
+        manager->ShowNewItemPopups();
+    }
     m_onEnterFinished = true;
     OnServerMessageReceived();
     UpdateGameMode(true);

@@ -7,6 +7,7 @@
 #include "menus/lobby/reward_fly_animation.h"
 #include "menus/widgets/bounces.h"
 #include "menus/widgets/progress_bar.h"
+#include "menus/widgets/safe_area_inset.h"
 #include "scenes/kit/preview.h"
 #include "scenes/menus/main_menu_scene.h"
 #include "scenes/menus/menu_context.h"
@@ -18,20 +19,21 @@ using namespace kit;
 
 /// Who is playing, on the top left.
 void BuildPlayerPanel(MainPage& lobby, const Ui<>& top) {
-    Ui panel = top.Panel().Size(600, 120).At(TopLeft);
+    // Narrow enough for the counters beside the sidebar.
+    Ui panel = top.Panel().Size(500, 120).At(TopLeft);
     Ui avatar = panel.Well().Size(96).At(Left, GRID, LIP / 2);
     lobby.PlayerIcon = avatar.Icon("person", 84);
-    lobby.GrindelerId = panel.Label("GRINDELER #", TEXT_LABEL).Size(440, 56).At(Left, 136, LIP / 2).Align(Left);
+    lobby.GrindelerId = panel.Label("GRINDELER #", TEXT_LABEL).Size(344, 56).At(Left, 136, LIP / 2).Align(Left);
 }
 
 /// The tier, and the bar toward the next reward of the road with that reward's picture at its end.
 void BuildLeaguePanel(MainPage& lobby, const Ui<>& top) {
-    Ui panel = top.Panel().Size(720, 120).At(TopLeft, 624, 0);
+    Ui panel = top.Panel().Size(560, 120).At(TopLeft, 524, 0);
     Ui disc = panel.Image("disc").Size(108).At(Left, 12, LIP / 2);
     lobby.LeagueBackground = disc;
     lobby.LeagueIcon = disc.Icon("", 88);
-    lobby.LeagueName = panel.Label("", TEXT_SMALL).Size(420, 40).At(TopLeft, 136, 14).Align(Left);
-    Ui bar = panel.Bar(GREEN).Size(440, 48).At(BottomLeft, 136, 20 + LIP / 2);
+    lobby.LeagueName = panel.Label("", TEXT_SMALL).Size(280, 40).At(TopLeft, 136, 14).Align(Left);
+    Ui bar = panel.Bar(GREEN).Size(288, 48).At(BottomLeft, 136, 20 + LIP / 2);
     lobby.LeagueProgressBar = bar;
 
     Ui reward = panel.Box(112, 112).At(Right, 12, LIP / 2);
@@ -121,8 +123,11 @@ void BuildLobbyPage(MenuContext& menu) {
     Ui<MainPage> lobby = menu.Page<MainPage>();
     MainPage& page = *lobby;
     menu.Manager.FirstMenu = page;
+    page.IsSideBarMenu = true;
     lobby.Backdrop();
-    Ui area = lobby.SafeArea().Group("Inside").Fill(GRID);
+    Ui<SafeAreaInset> inset = lobby.SafeArea();
+    inset->Sidebar = SidebarColumn(menu);
+    Ui area = inset.Group("Inside").Fill(GRID);
 
     BuildCharacter(page, area);
     Ui top = area.Group("Top");

@@ -23,6 +23,7 @@ constexpr void (*BUILDERS[])(MenuContext&) = {
     BuildLeaderboardsPage,
 
     // Characters
+    BuildSidebar, BuildCharacterCollectionPage, BuildCharacterMenuPage, BuildNewItemPopup, BuildEventsPage,
 
     // Boxes, the shop and progress
     BuildChestOpenPage, BuildShopPage, BuildChestPreviewPopup, BuildTierPages,

@@ -5,6 +5,7 @@
 namespace tussel {
 
 class MenuContext;
+class RectTransform;
 class SceneObject;
 
 void BuildMainMenuScene(SceneObject& scene);
@@ -16,6 +17,13 @@ void BuildGameModeInfoPage(MenuContext& menu);
 void BuildCharacterSelectionPage(MenuContext& menu);
 
 // Characters
+void BuildSidebar(MenuContext& menu);
+/// The sidebar's column of tabs, which sidebar pages keep clear of.
+RectTransform& SidebarColumn(MenuContext& menu);
+void BuildCharacterCollectionPage(MenuContext& menu);
+void BuildCharacterMenuPage(MenuContext& menu);
+void BuildNewItemPopup(MenuContext& menu);
+void BuildEventsPage(MenuContext& menu);
 
 // Boxes, the shop and progress
 
