@@ -12,6 +12,7 @@
 #include "menus/catalog/game_mode_collection.h"
 #include "scenes/match/arena_model.h"
 #include "scenes/match/hud.h"
+#include "scenes/match/tutorial_hud.h"
 #include "view/camera/game_camera.h"
 #include "view/camera/post_camera.h"
 #include "view/effects/effects.h"
@@ -84,7 +85,10 @@ void BuildMapScene(SceneObject& scene, const Arena& arena) {
     AddCamera(scene, arena, competitive);
     AddModel(scene.AddChild("Arena"), ArenaModel(map, arena.Theme));
     AddMatch(scene, mode);
-    BuildMatchHud(scene, mode);
+    const MatchHud hud = BuildMatchHud(scene, mode);
+    if (arena.Scene == std::string_view(SceneNames::TUTORIAL)) {
+        AddTutorial(scene, hud);
+    }
 }
 
 } // namespace
