@@ -65,7 +65,7 @@ void AddEndEffects(SceneObject& scene, TutorialFlow& flow) {
     SceneObject& effects = camera->AddChild("TutorialEndEffects");
     effects.SetLocalPosition(Vector3(0, 0, 14));
     for (const float x : {-5, 0, 5}) {
-        if (SceneObject* burst = Effects::Attach("character_heal", effects)) {
+        if (SceneObject* burst = Effects::Attach("tutorial_confetti", effects)) {
             burst->SetLocalPosition(Vector3(x, -1.5f, 0));
         }
     }
@@ -85,7 +85,7 @@ void AddTutorial(SceneObject& scene, const MatchHud& hud) {
     flow->DodgeButton = controls.DodgeButtonArea;
     flow->SuperButton = controls.SuperAbilityButtonArea;
     flow->Text = TEXTS;
-    flow->WallDestroyEffect = "character_dust";
+    flow->WallDestroyEffect = "wall_crumble";
 
     flow->HowToHoldImage = AddHowToHold(canvas).Object();
     flow->InstructionsText = AddInstructions(canvas.SafeArea(), *flow);

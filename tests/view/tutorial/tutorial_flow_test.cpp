@@ -1,6 +1,7 @@
 #include "app/state/setting_keys.h"
 #include "app/state/user_settings.h"
 #include "engine/input/device_input.h"
+#include "match/runner/sim_callbacks.h"
 #include "sim/state/events/events.h"
 #include "view/entities/entity_view_updater.h"
 #include "view/input/ui_manager.h"
