@@ -29,6 +29,7 @@ void RegisterTemplates() {
     RegisterCharacterTemplates();
 
     // Weapons, hats and projectiles
+    RegisterItemTemplates();
 
     // Items and parts of arenas
     ViewTemplates::Register("TutorialWall", BuildTutorialWall);

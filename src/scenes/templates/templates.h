@@ -9,5 +9,7 @@ void RegisterTemplates();
 
 /// The views of the characters, which menus find under CharacterRig::TEMPLATE_FOLDER.
 void RegisterCharacterTemplates();
+/// The views of coins, gems, the ball, the gem rocks and projectiles.
+void RegisterItemTemplates();
 
 } // namespace tussel

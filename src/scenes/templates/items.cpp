@@ -1,0 +1,85 @@
+#include "engine/render/model.h"
+#include "scenes/templates/templates.h"
+#include "view/effects/blob_shadow.h"
+#include "view/effects/effects.h"
+#include "view/entities/entity_view.h"
+#include "view/entities/item_views.h"
+
+namespace tussel {
+namespace {
+
+/// The view of something that the simulation makes and moves: what it looks like and how it behaves.
+struct ItemLook {
+    /// What the simulation's spec calls its view.
+    std::string_view View;
+    /// Empty for one that is all effect.
+    std::string_view Model;
+    float Scale = 1;
+    /// Of the model, in the view's axes, which face the way the item flies.
+    Vector3 Turn{0};
+    /// 0 for none.
+    float ShadowSize = 0;
+    /// A looping effect that it carries.
+    std::string_view Effect;
+    /// What the attack stick shows while the item is carried; empty for what cannot be picked up.
+    std::string_view ThrowIcon;
+    /// Flies nose first.
+    bool Projectile = false;
+    /// Where it strikes.
+    std::string_view HitEffect;
+};
+
+constexpr ItemLook ITEMS[] = {
+    {.View = "Coin", .Model = "item_coin", .ShadowSize = 0.7f},
+    {.View = "Gem", .Model = "item_gem", .ShadowSize = 0.7f, .ThrowIcon = "throw_gem"},
+    {.View = "GemSpecial", .Model = "item_gem_special", .ShadowSize = 0.9f, .ThrowIcon = "throw_gem"},
+    {.View = "Ball", .Model = "item_ball", .ShadowSize = 0.9f, .ThrowIcon = "throw_ball"},
+    {.View = "GemRockLeft", .Model = "gem_rock", .ShadowSize = 2.4f},
+    {.View = "GemRockRight", .Model = "gem_rock", .Turn = {0, 180, 0}, .ShadowSize = 2.4f},
+    {.View = "bomb", .Model = "weapon_bomb_large", .Scale = 0.7f, .ShadowSize = 0.5f, .Projectile = true},
+    {.View = "bomb_large", .Model = "weapon_bomb_large", .ShadowSize = 0.8f, .Projectile = true},
+    {.View = "mine", .Model = "weapon_mine", .ShadowSize = 0.6f},
+    {.View = "spear",
+     .Model = "weapon_spear_throw",
+     .Turn = {90, 0, 0},
+     .ShadowSize = 0.5f,
+     .Projectile = true,
+     .HitEffect = "hit_light"},
+    {.View = "flame", .Effect = "projectile_flame", .Projectile = true},
+    {.View = "dark_wave", .Effect = "projectile_dark_wave", .Projectile = true, .HitEffect = "hit_heavy"},
+    {.View = "aura_wave", .Effect = "projectile_aura_wave", .Projectile = true, .HitEffect = "hit_light"},
+};
+
+void BuildItem(SceneObject& root, const ItemLook& look) {
+    if (!look.Model.empty()) {
+        SceneObject& model = root.AddChild("Model");
+        model.SetLocalRotation(FromEuler(look.Turn));
+        model.SetLocalScale(look.Scale);
+        AddModel(model, look.Model);
+    }
+    if (!look.Effect.empty()) {
+        Effects::Attach(look.Effect, root);
+    }
+    if (look.ShadowSize > 0) {
+        root.Add<SimpleBlobShadow>().Size = look.ShadowSize;
+    }
+    if (!look.ThrowIcon.empty()) {
+        root.Add<CarryableObject>().ThrowIcon = Sprite(look.ThrowIcon);
+    }
+    if (look.Projectile) {
+        root.Add<ProjectileRotation>();
+    }
+    if (!look.HitEffect.empty()) {
+        root.Add<ProjectileHit>().HitEffect = look.HitEffect;
+    }
+}
+
+} // namespace
+
+void RegisterItemTemplates() {
+    for (const ItemLook& look : ITEMS) {
+        ViewTemplates::Register(std::string(look.View), [&look](SceneObject& root) { BuildItem(root, look); });
+    }
+}
+
+} // namespace tussel
