@@ -29,6 +29,7 @@ void RegisterTemplates() {
     RegisterCharacterTemplates();
 
     // Weapons, hats and projectiles
+    RegisterWeaponTemplates();
     RegisterItemTemplates();
 
     // Items and parts of arenas

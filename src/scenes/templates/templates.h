@@ -9,6 +9,8 @@ void RegisterTemplates();
 
 /// The views of the characters, which menus find under CharacterRig::TEMPLATE_FOLDER.
 void RegisterCharacterTemplates();
+/// The views of each weapon's two attacks, with the aiming markers.
+void RegisterWeaponTemplates();
 /// The views of coins, gems, the ball, the gem rocks and projectiles.
 void RegisterItemTemplates();
 

@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "base/json.h"
+#include "engine/scene/template.h"
 #include "view/effects/effects.h"
 #include "view/entities/entity_view.h"
 #include "view/support/shown_match.h"
@@ -44,20 +45,23 @@ TEST(NamedArt, EveryViewAndEffectThatDataNamesExists) {
     struct Names {
         std::string_view Folder;
         std::initializer_list<std::string_view> Keys;
-        bool IsView;
+        enum { View, Effect, Authored } Kind;
     };
     const Names lists[] = {
-        {"sim", {"View", "LeftRockView", "RightRockView"}, true},
-        {"sim/items", {"EffectName"}, false},
-        {"catalog", {"AttackHitEffects", "AttackSlashEffects", "SpecialAttackEffect"}, false},
+        {"sim", {"View", "LeftRockView", "RightRockView"}, Names::View},
+        {"sim/items", {"EffectName"}, Names::Effect},
+        {"catalog", {"AttackHitEffects", "AttackSlashEffects", "SpecialAttackEffect"}, Names::Effect},
+        {"catalog", {"BasicAttackVisuals", "SpecialAttackVisuals"}, Names::Authored},
     };
     for (const Names& list : lists) {
         const std::set<std::string> names = NamedIn(list.Folder, list.Keys);
         EXPECT_FALSE(names.empty()) << list.Folder;
         for (const std::string& name : names) {
             // Explosions name effects by the same key as entities name views.
-            const bool found = list.IsView ? ViewTemplates::Find(EntityViewRef::FromGuid(name)) || Effects::Exists(name)
-                                           : Effects::Exists(name);
+            const bool found = list.Kind == Names::View
+                                   ? ViewTemplates::Find(EntityViewRef::FromGuid(name)) || Effects::Exists(name)
+                               : list.Kind == Names::Effect ? Effects::Exists(name)
+                                                            : Templates::Find(name) != nullptr;
             EXPECT_TRUE(found) << list.Folder << " names " << name;
         }
     }

@@ -1,5 +1,6 @@
 #include "engine/input/device_input.h"
 #include "match/runner/sim_callbacks.h"
+#include "view/attacks/range_indicator.h"
 #include "view/input/ui_manager.h"
 #include "view/support/shown_match.h"
 
@@ -35,6 +36,9 @@ protected:
         return UIManager::Instance()->AttackJoystick->JoystickPosition->ScreenRect().Center();
     }
 
+    static SceneObject& Marker(int player) {
+        return test::ShownMatch::View(player).FindInChildren<RangeIndicator>(Search::IncludeInactive)->Owner();
+    }
     static Vector2 MoveSide() { return {100, 100}; }
 
     test::ShownMatch Match{{{"Dadi", "Weapon2_Dadi"}, {"Vevaz"}}};
@@ -106,9 +110,13 @@ TEST_F(TouchControls, AimsTheSpecialAttackWhereTheAttackStickIsDragged) {
     Match.Step(2);
     device.PlaceFinger(4, stick + Vector2(-200, 0));
     Match.Run(0.8);
+    // Only the local player sees where it will land.
+    EXPECT_TRUE(Marker(0).IsActive());
+    EXPECT_EQ(World::Current().FindAll<RangeIndicator>().size(), 1);
     device.LiftFinger(4);
     Match.Run(1.5);
     EXPECT_LT(Match.Player(1).Damageable.Health, health);
+    EXPECT_FALSE(Marker(0).IsActive());
 }
 
 } // namespace
