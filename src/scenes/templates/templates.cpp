@@ -30,6 +30,7 @@ void RegisterTemplates() {
 
     // Weapons, hats and projectiles
     RegisterWeaponTemplates();
+    RegisterHatTemplates();
     RegisterItemTemplates();
 
     // Items and parts of arenas

@@ -1,4 +1,5 @@
 #include "engine/render/model.h"
+#include "engine/scene/template.h"
 #include "scenes/templates/templates.h"
 #include "view/attacks/range_indicator.h"
 #include "view/attacks/weapon_views.h"

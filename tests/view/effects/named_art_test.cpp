@@ -51,7 +51,7 @@ TEST(NamedArt, EveryViewAndEffectThatDataNamesExists) {
         {"sim", {"View", "LeftRockView", "RightRockView"}, Names::View},
         {"sim/items", {"EffectName"}, Names::Effect},
         {"catalog", {"AttackHitEffects", "AttackSlashEffects", "SpecialAttackEffect"}, Names::Effect},
-        {"catalog", {"BasicAttackVisuals", "SpecialAttackVisuals"}, Names::Authored},
+        {"catalog", {"BasicAttackVisuals", "SpecialAttackVisuals", "SuperAbilityEffects"}, Names::Authored},
     };
     for (const Names& list : lists) {
         const std::set<std::string> names = NamedIn(list.Folder, list.Keys);
