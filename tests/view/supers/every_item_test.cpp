@@ -89,3 +89,23 @@ TEST_F(HatView, TheGiantIsItsOwnSizeAgainWhenItsSuperEndsEarly) {
 
 } // namespace
 } // namespace tussel
+
+namespace tussel {
+namespace {
+
+TEST(ShadowHat, WithoutItsShadowsViewShowsNothingAndLeavesNothing) {
+    test::ShownMatch match{{{"DevuRavov", "", "Hat2_DevuRavov"}, {"Vevaz"}}};
+    auto* view = test::ShownMatch::View(0).FindInChildren<ShadowHatView>();
+    ASSERT_NE(view, nullptr);
+    test::ShownMatch::Player(0).SuperAbility.CreatedItem = {};
+    view->ActivateSuper();
+    match.Step();
+    view->DisableSuper();
+    match.Step();
+    for (const char* effect : {"special_effect_teleport", "shadow_smoke", "shadow_eyes"}) {
+        EXPECT_EQ(test::Stage::CountObjects(effect), 0) << effect;
+    }
+}
+
+} // namespace
+} // namespace tussel
