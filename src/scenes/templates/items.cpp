@@ -4,6 +4,7 @@
 #include "view/effects/effects.h"
 #include "view/entities/entity_view.h"
 #include "view/entities/item_views.h"
+#include "view/modes/team_mode_views.h"
 
 namespace tussel {
 namespace {
@@ -27,6 +28,8 @@ struct ItemLook {
     bool Projectile = false;
     /// Where it strikes.
     std::string_view HitEffect;
+    /// A gem rock, on which gems grow.
+    bool GemSlots = false;
 };
 
 constexpr ItemLook ITEMS[] = {
@@ -34,8 +37,8 @@ constexpr ItemLook ITEMS[] = {
     {.View = "Gem", .Model = "item_gem", .ShadowSize = 0.7f, .ThrowIcon = "throw_gem"},
     {.View = "GemSpecial", .Model = "item_gem_special", .ShadowSize = 0.9f, .ThrowIcon = "throw_gem"},
     {.View = "Ball", .Model = "item_ball", .ShadowSize = 0.9f, .ThrowIcon = "throw_ball"},
-    {.View = "GemRockLeft", .Model = "gem_rock", .ShadowSize = 2.4f},
-    {.View = "GemRockRight", .Model = "gem_rock", .Turn = {0, 180, 0}, .ShadowSize = 2.4f},
+    {.View = "GemRockLeft", .Model = "gem_rock", .ShadowSize = 2.4f, .GemSlots = true},
+    {.View = "GemRockRight", .Model = "gem_rock", .Turn = {0, 180, 0}, .ShadowSize = 2.4f, .GemSlots = true},
     {.View = "bomb", .Model = "weapon_bomb_large", .Scale = 0.7f, .ShadowSize = 0.5f, .Projectile = true},
     {.View = "bomb_large", .Model = "weapon_bomb_large", .ShadowSize = 0.8f, .Projectile = true},
     {.View = "mine", .Model = "weapon_mine", .ShadowSize = 0.6f},
@@ -49,6 +52,19 @@ constexpr ItemLook ITEMS[] = {
     {.View = "dark_wave", .Effect = "projectile_dark_wave", .Projectile = true, .HitEffect = "hit_heavy"},
     {.View = "aura_wave", .Effect = "projectile_aura_wave", .Projectile = true, .HitEffect = "hit_light"},
 };
+
+/// Points on the rock's face, from its foot to its top, that gems hang on.
+constexpr Vector3 GEM_SLOTS[] = {
+    {0.8f, 0.5f, -0.6f}, {-0.9f, 0.7f, -0.3f}, {0.5f, 1.0f, -0.7f}, {-0.4f, 1.2f, -0.6f}, {0.1f, 1.5f, -0.3f}};
+
+void AddGemSlots(SceneObject& root) {
+    auto& rock = root.Add<GemRock>();
+    for (const Vector3& slot : GEM_SLOTS) {
+        SceneObject& bone = root.AddChild("GemSlot");
+        bone.SetLocalPosition(slot);
+        rock.NonGroundBones.emplace_back(bone);
+    }
+}
 
 void BuildItem(SceneObject& root, const ItemLook& look) {
     if (!look.Model.empty()) {
@@ -65,6 +81,9 @@ void BuildItem(SceneObject& root, const ItemLook& look) {
     }
     if (!look.ThrowIcon.empty()) {
         root.Add<CarryableObject>().ThrowIcon = Sprite(look.ThrowIcon);
+    }
+    if (look.GemSlots) {
+        AddGemSlots(root);
     }
     if (look.Projectile) {
         root.Add<ProjectileRotation>();

@@ -42,7 +42,8 @@ RuntimePlayer RecordOf(const Seat& seat, int index) {
             .ToRecord();
     record.PlayerId = std::to_string(index);
     record.PlayerNumericId = index;
-    record.TeamId = index % static_cast<int>(TusselMapData::CurrentMode()->TeamSizes.size());
+    record.TeamId =
+        seat.Team >= 0 ? seat.Team : index % static_cast<int>(TusselMapData::CurrentMode()->TeamSizes.size());
     return record;
 }
 

@@ -39,6 +39,8 @@ struct Seat {
     std::string Character;
     std::string Weapon;
     std::string Hat;
+    /// Below 0: by the order of the seats.
+    int Team = -1;
 };
 
 /// What a player does. Tap, Dodge and Super last one tick; the others stay until they are changed.
