@@ -1,5 +1,7 @@
 #include "engine/render/model.h"
+#include "scenes/kit/theme.h"
 #include "scenes/templates/templates.h"
+#include "view/attacks/bomb_load_animation.h"
 #include "view/effects/blob_shadow.h"
 #include "view/effects/effects.h"
 #include "view/entities/entity_view.h"
@@ -30,6 +32,8 @@ struct ItemLook {
     std::string_view HitEffect;
     /// A gem rock, on which gems grow.
     bool GemSlots = false;
+    /// Seconds to the blast of something that throbs faster and redder until it goes off; 0 for none.
+    float Fuse = 0;
 };
 
 constexpr ItemLook ITEMS[] = {
@@ -41,7 +45,7 @@ constexpr ItemLook ITEMS[] = {
     {.View = "GemRockRight", .Model = "gem_rock", .Turn = {0, 180, 0}, .ShadowSize = 2.4f, .GemSlots = true},
     {.View = "bomb", .Model = "weapon_bomb_large", .Scale = 0.7f, .ShadowSize = 0.5f, .Projectile = true},
     {.View = "bomb_large", .Model = "weapon_bomb_large", .ShadowSize = 0.8f, .Projectile = true},
-    {.View = "mine", .Model = "weapon_mine", .ShadowSize = 0.6f},
+    {.View = "mine", .Model = "weapon_mine", .ShadowSize = 0.6f, .Fuse = 1.45f},
     {.View = "spear",
      .Model = "weapon_spear_throw",
      .Turn = {90, 0, 0},
@@ -71,7 +75,15 @@ void BuildItem(SceneObject& root, const ItemLook& look) {
         SceneObject& model = root.AddChild("Model");
         model.SetLocalRotation(FromEuler(look.Turn));
         model.SetLocalScale(look.Scale);
-        AddModel(model, look.Model);
+        Renderer& renderer = AddModel(model, look.Model);
+        if (look.Fuse > 0) {
+            auto& fuse = model.Add<BombLoadAnimation>();
+            fuse.Duration = look.Fuse;
+            fuse.Target = renderer;
+            fuse.Phases = {{0.4f, Color::WHITE.WithAlpha(0.2f)},
+                           {0.25f, Theme::ORANGE.WithAlpha(0.45f)},
+                           {0.12f, Theme::RED.WithAlpha(0.7f)}};
+        }
     }
     if (!look.Effect.empty()) {
         Effects::Attach(look.Effect, root);
