@@ -7,6 +7,7 @@
 #include "sim/state/characters/character_spec.h"
 #include "support/log_capture.h"
 #include "support/test_world.h"
+#include "view/support/shown_match.h"
 
 #include <gmock/gmock.h>
 
@@ -90,6 +91,38 @@ TEST(ItemStatsParser, LogsABrokenItemAndStillConfiguresTheOthers) {
     // The specs are shared by the tests that follow.
     const LogCapture quiet;
     ItemStatsParser::ParseJSON(config.ItemStatsConfig());
+}
+
+/// Vevaz's health and the damage of its first blow, in a match after the statistics were parsed with that change.
+std::pair<int, int> VevazInAMatch(const std::function<void(StatsConfigJson&)>& change) {
+    ShownMatch match{{{"Vevaz"}, {"Dadi"}}, "ArenaGameMode", [&] {
+                         MetaGameConfig& config = MetaGameConfig::Instance();
+                         config.Parse(MakeConfigDocument(Balance(ContentDirectory() / "backend"), {}).Write().Dump());
+                         StatsConfigJson stats = config.ItemStatsConfig();
+                         change(stats);
+                         ItemStatsParser::ParseJSON(stats);
+                     }};
+    match.Place(0, {0, 0});
+    match.Place(1, {0, 1.2_fx});
+    const int dadi = ShownMatch::Player(1).Damageable.Health;
+    match.Pad(0).Tap = true;
+    match.Run(1);
+    return {ShownMatch::Player(0).Damageable.MaxHealth, dadi - ShownMatch::Player(1).Damageable.Health};
+}
+
+TEST(ItemStatsParser, ChangedStatisticsChangeHealthAndDamageInAMatch) {
+    const auto usual = VevazInAMatch([](StatsConfigJson&) {});
+    const auto stronger = VevazInAMatch([](StatsConfigJson& stats) {
+        for (auto& row : stats.CharacterLevels) {
+            if (row.ItemName == "Character_Vevaz") {
+                row.Defense += 100;
+                row.Attack *= 2;
+            }
+        }
+    });
+    ASSERT_GT(usual.second, 0);
+    EXPECT_EQ(stronger.first, usual.first + 100);
+    EXPECT_GT(stronger.second, usual.second);
 }
 
 } // namespace

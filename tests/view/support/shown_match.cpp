@@ -90,12 +90,16 @@ int Stage::CountObjects(std::string_view name) {
     return count;
 }
 
-ShownMatch::ShownMatch(const std::vector<Seat>& seats, const std::string& scene) : m_pads(seats.size()) {
+ShownMatch::ShownMatch(const std::vector<Seat>& seats, const std::string& scene, const std::function<void()>& prepare)
+    : m_pads(seats.size()) {
     // So that the scene does not start a match of its own.
     ApplicationState::Instance().CurrentMatchType = ApplicationState::MatchType::Practice;
     World::Current().LoadScene(scene);
     Step();
     World::Current().Scene().AddChild("ScriptedInput").Add<ScriptedInput>(m_pads);
+    if (prepare) {
+        prepare();
+    }
 
     const int count = static_cast<int>(seats.size());
     SimRunner& runner = SimUtil::StartGame({.ClientId = "Test",
