@@ -123,6 +123,34 @@ TEST_F(GemMode, AFoeWhoFallsThroughAHatchDiesAndScoresEachGemOnceForItsOwner) {
     EXPECT_THAT(Finish(Match), ElementsAre(Lose, Win, Lose, Win));
 }
 
+TEST_F(GemMode, AScoredGemCreditsNoToucherThatIsGoneNorWhoeverTookItsSlot) {
+    Match.Play(TwoTeams());
+    CarryableItem& gem = GemOnTheFloor();
+    const auto shadowOf = [&](int owner) -> Character& {
+        const Character& model = Match.Player(owner);
+        Character& shadow = *CharacterCreationUtil::CreateCharacter(Match.Frame(), {}, owner + 4, 0, model.Spec(), 1,
+                                                                    model.Weapon(), 1, nullptr, 0);
+        shadow.Fields.Owner = model.EntityRef();
+        return shadow;
+    };
+    Character& gone = shadowOf(0);
+    const EntityHandle toucher = gone.EntityRef();
+    gem.Fields.LastTouchedPlayers[0] = toucher;
+    Match.Frame().GetTriggerButton(Mode().TriggerButtons[0])->Fields.LastTouchedPlayers[0] = toucher;
+    Match.Frame().PreSimulatePrepare();
+    Match.Frame().DestroyEntity(&gone);
+    Match.Frame().PostSimulateCleanup();
+    ASSERT_EQ(shadowOf(2).EntityIndex(), toucher.Index);
+
+    gem.Fields.OwnerTeamId = 0;
+    Match.Frame().Mode()->ReportFallenItem(Match.Frame(), gem);
+    EXPECT_EQ(Mode().TeamScores[0], gem.Fields.ItemSpec->ScoreValue);
+    for (const int player : {0, 2}) {
+        EXPECT_EQ(StatsOf(Match, player).GemsCarriedToHatch, 0) << player;
+        EXPECT_EQ(StatsOf(Match, player).GemsScoredWithButton, 0) << player;
+    }
+}
+
 TEST_F(GemMode, AHatchClosesWhenTheLastOnItsButtonLeavesDiesOrIsRemoved) {
     Match.Play(TwoTeams());
     const FixedVector2 button = PlaceOf(Match, "ButtonWest");
