@@ -1,5 +1,6 @@
 #include "lockstep/navigation/nav_path_finder.h"
 #include "sim/modes/mode_test_steps.h"
+#include "sim/state/modes/game_mode_spec.h"
 
 namespace tussel::test {
 namespace {
@@ -135,6 +136,19 @@ TEST(TrainingRoom, NeverEndsAndItsBotsAreHarmlessAndComeBack) {
     match.TickUntil([&] { return bot.Damageable.Alive; });
     EXPECT_EQ(bot.Transform2D.Position, post);
     EXPECT_TRUE(match.Events<EventMatchEnded>().empty());
+}
+
+TEST(TrainingRoom, PlacesNoBotBeyondAFullStoreAndStillStarts) {
+    TestMatch match("TrainingRoomGameMode");
+    auto& objects = match.Edit<GameModeSpec>("TrainingRoomGameModeSpec").LevelObjects;
+    const auto placed = objects;
+    while (std::ssize(objects) <= Character::CAPACITY) {
+        objects.insert(objects.end(), placed.begin(), placed.end());
+    }
+    match.Start(1);
+    match.Tick(5);
+    EXPECT_EQ(match.Frame().GetAllCharacters().Count(), Character::CAPACITY);
+    EXPECT_EQ(Bot(match, 1).Damageable.Health, Bot(match, 1).Damageable.MaxHealth);
 }
 
 } // namespace
