@@ -75,26 +75,30 @@ TEST(Hits, StunWhenSentSoOrWhenTheVictimLoadsOrHasJustMissed) {
 }
 
 TEST(Hits, ALethalOneCountsOnceAndTheVictimIsBackAfterSevenSeconds) {
-    Sparring match;
-    match.Begin();
-    for (int hit = 0; hit < 9; ++hit) {
-        match.HitBlue({.Damage = 600.5_fx, .DamageAction = DamageAction::SuperAbility});
-    }
-    EXPECT_THAT(match.Log.Errors(), testing::ElementsAre(testing::HasSubstr("Over 8 sources")));
-    match.Log.Clear();
-    match.Tick();
-    const StatsTrackerFields& red = match.Red().GetStatsTracker(match.Frame())->Fields;
-    EXPECT_EQ(red.Kills, 1);
-    EXPECT_EQ(red.DamageDealt, 1000);
-    EXPECT_EQ(match.Blue().GetStatsTracker(match.Frame())->Fields.Deaths, 1);
-    EXPECT_EQ(match.Red().ActionInfo.SuperChargeDamage, 0) << "a super does not charge itself";
-    EXPECT_EQ(match.Blue().DynamicBody.Velocity, FixedVector2(0, GameData::Constants().KnockoutPushForce - 1))
-        << "it brakes once more before it is found dead";
-    EXPECT_EQ(match.Events<EventCharacterDied>().size(), 1U);
+    // Two hits take more than the health left, or exactly all of it.
+    for (const Fixed damage : {600.5_fx, 500.5_fx}) {
+        SCOPED_TRACE(damage.ToDouble());
+        Sparring match;
+        match.Begin();
+        for (int hit = 0; hit < 9; ++hit) {
+            match.HitBlue({.Damage = damage, .DamageAction = DamageAction::SuperAbility});
+        }
+        EXPECT_THAT(match.Log.Errors(), testing::ElementsAre(testing::HasSubstr("Over 8 sources")));
+        match.Log.Clear();
+        match.Tick();
+        const StatsTrackerFields& red = match.Red().GetStatsTracker(match.Frame())->Fields;
+        EXPECT_EQ(red.Kills, 1);
+        EXPECT_EQ(red.DamageDealt, 1000);
+        EXPECT_EQ(match.Blue().GetStatsTracker(match.Frame())->Fields.Deaths, 1);
+        EXPECT_EQ(match.Red().ActionInfo.SuperChargeDamage, 0) << "a super does not charge itself";
+        EXPECT_EQ(match.Blue().DynamicBody.Velocity, FixedVector2(0, GameData::Constants().KnockoutPushForce - 1))
+            << "it brakes once more before it is found dead";
+        EXPECT_EQ(match.Events<EventCharacterDied>().size(), 1U);
 
-    EXPECT_EQ(match.TickUntil([&] { return match.Blue().Damageable.Alive; }), 211);
-    EXPECT_EQ(match.Blue().Damageable.Health, 1000);
-    EXPECT_TRUE(match.Blue().Damageable.Invulnerable);
+        EXPECT_EQ(match.TickUntil([&] { return match.Blue().Damageable.Alive; }), 211);
+        EXPECT_EQ(match.Blue().Damageable.Health, 1000);
+        EXPECT_TRUE(match.Blue().Damageable.Invulnerable);
+    }
 }
 
 TEST(Hits, SpareTeammatesTheInvulnerableAndThoseInTheAir) {
