@@ -37,6 +37,7 @@ TEST_F(BallMode, ABallCarriedIntoAGoalScoresOnceAndTheRoundStartsOver) {
     Match.Tick(10);
     EXPECT_FALSE(scorer.IsCarryingItems());
     EXPECT_LT(Ball().ZAxis.PositionZ, -1);
+    EXPECT_FALSE(Mode().Fields.TeamGoalIsOpen[1]) << "the ball below it does not open the goal again";
 
     Match.TickUntil([&] { return !Match.Events<EventRoundReset>().empty(); });
     Match.TickUntil([&] { return !Mode().GameModeBase.MatchPaused; });

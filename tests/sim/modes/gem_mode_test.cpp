@@ -113,6 +113,10 @@ TEST_F(GemMode, AFoeWhoFallsThroughAHatchDiesAndScoresEachGemOnceForItsOwner) {
     EXPECT_EQ(std::max(Mode().HatchCounters1[1].FoeCharacterCount, Mode().HatchCounters2[1].FoeCharacterCount), 1);
 
     Put(Match.Player(1), PlaceOf(Match, "ButtonEast"));
+    Match.TickUntil([&] { return Match.Player(0).ZAxis.FreeFall; });
+    Match.Tick(2);
+    EXPECT_EQ(Mode().HatchCounters1[1].FoeCharacterCount + Mode().HatchCounters2[1].FoeCharacterCount, 0)
+        << "one that falls already is neither counted nor dropped again";
     Match.TickUntil([&] { return !Match.Player(0).Damageable.Alive; });
     Match.TickUntil([&] { return Match.Player(0).Damageable.Alive; });
     Match.Tick();
