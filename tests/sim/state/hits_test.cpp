@@ -1,4 +1,5 @@
 #include "sim/state/config/game_data.h"
+#include "sim/state/geometry/fp_util.h"
 #include "sim/support/sparring.h"
 
 #include <gmock/gmock.h>
@@ -65,8 +66,10 @@ TEST(Hits, StunWhenSentSoOrWhenTheVictimLoadsOrHasJustMissed) {
         if (each.Attacking) {
             match.Blue().StartAction(Action::BasicAttack, 1);
         }
-        match.HitBlue({.Damage = 10, .DamageStyle = each.Style});
+        match.HitBlue({.Damage = 10, .Impulse = FixedVector2::RIGHT, .DamageStyle = each.Style});
         match.Tick();
+        EXPECT_EQ(match.Blue().Transform2D.Rotation == FPUtil::ForwardRotation(FixedVector2::LEFT), !each.Attacking)
+            << "only a victim that was not busy turns to where the hit came from";
         EXPECT_EQ(action.CurrentAction == Action::Stun, each.Stuns);
         EXPECT_EQ(action.SlowdownTimer > 0, !each.Stuns);
         EXPECT_FALSE(action.LoadingSpecialAttack);
