@@ -47,6 +47,7 @@ TEST_F(BallMode, ABallCarriedIntoAGoalScoresOnceAndTheRoundStartsOver) {
     EXPECT_EQ(Mode().GameModeBase.MatchTimer, clock);
     EXPECT_EQ(FPUtil::GetPosition3D(Ball()), FixedVector3::ZERO);
     EXPECT_FALSE(Ball().Fields.Carrier);
+    EXPECT_THAT(Ball().Fields.LastTouchedPlayers.Elements, Each(EntityHandle::None)) << "a new round credits afresh";
     EXPECT_EQ(FPUtil::GetPosition3D(scorer), FixedVector3(spawn.X, spawn.Y, 0));
     EXPECT_TRUE(scorer.Damageable.Alive);
     EXPECT_EQ(scorer.Damageable.Health, scorer.Damageable.MaxHealth);

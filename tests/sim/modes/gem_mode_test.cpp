@@ -99,6 +99,11 @@ TEST_F(GemMode, AThrownGemWaitsOnTheClosedHatchAndScoresWhenTheButtonOpensIt) {
     EXPECT_EQ(StatsOf(Match, 2).GemsScoredWithButton, 1);
     EXPECT_THAT(Finish(Match), ElementsAre(Win, Lose, Win, Lose));
     EXPECT_THAT(Raised(Match, &EventCloseHatch::HatchId), ElementsAre(0, 1));
+
+    Match.ClearEvents();
+    Put(Match.Player(1), PlaceOf(Match, "ButtonEast"));
+    Match.Tick(5);
+    EXPECT_THAT(Match.Events<EventOpenHatch>(), IsEmpty()) << "no hatch opens after the whistle";
 }
 
 TEST_F(GemMode, AFoeWhoFallsThroughAHatchDiesAndScoresEachGemOnceForItsOwner) {
