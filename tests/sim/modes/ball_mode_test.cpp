@@ -1,5 +1,6 @@
 #include "sim/modes/mode_test_steps.h"
 #include "sim/state/geometry/fp_util.h"
+#include "sim/state/projectiles/thrown_projectiles.h"
 
 namespace tussel::test {
 namespace {
@@ -31,8 +32,13 @@ TEST_F(BallMode, ABallCarriedIntoAGoalScoresOnceAndTheRoundStartsOver) {
     const FixedVector2 spawn = scorer.Transform2D.Position;
     Put(scorer, {8, 0});
     Grab(Match, 0, Ball());
+    Match.Edit<MineProjectileSpec>("Mine").ExplosionTime = 100;
+    const Projectile* mine = Match.Edit<ProjectileSpec>("Mine").Fire(Match.Frame(), Match.Player(1), {});
+    ASSERT_TRUE(mine);
     Match.Pad(0).Stick = FixedVector2::RIGHT;
     Match.TickUntil([&] { return Mode().Fields.ResetTimerActivated; });
+    Match.Tick();
+    EXPECT_FALSE(mine->IsActive()) << "a goal clears the field";
     const Fixed clock = Mode().GameModeBase.MatchTimer;
     Match.Tick(10);
     EXPECT_FALSE(scorer.IsCarryingItems());
