@@ -62,6 +62,7 @@ TEST(Hits, StunWhenSentSoOrWhenTheVictimLoadsOrHasJustMissed) {
         match.Give(match.Blue());
         match.Give(match.Blue());
         action.LoadingSpecialAttack = each.Loading;
+        action.SpecialAttackAutoLoadTimer = each.Loading ? 0.2_fx : 0;
         action.CanInterruptCombo = each.Missed;
         if (each.Attacking) {
             match.Blue().StartAction(Action::BasicAttack, 1);
@@ -73,6 +74,7 @@ TEST(Hits, StunWhenSentSoOrWhenTheVictimLoadsOrHasJustMissed) {
         EXPECT_EQ(action.CurrentAction == Action::Stun, each.Stuns);
         EXPECT_EQ(action.SlowdownTimer > 0, !each.Stuns);
         EXPECT_FALSE(action.LoadingSpecialAttack);
+        EXPECT_EQ(action.SpecialAttackAutoLoadTimer, 0);
         EXPECT_EQ(match.Blue().Fields.CarriedItemCount, 1);
     }
 }
@@ -178,6 +180,8 @@ TEST(AutoAim, TurnsOnlyToAVisibleEnemyNearbyAndAhead) {
         match.Blue().Fields.Invisible = each.Invisible;
         EXPECT_EQ(match.Red().AutoAim(match.Frame()) != nullptr, each.Taken);
         EXPECT_EQ(match.Red().ForwardDirection().X > 0.9_fx, each.Taken);
+        EXPECT_EQ(match.Red().GetBasicAttackTargetPosition(match.Frame(), 1), match.Red().Transform2D.Position)
+            << "a step lunges only as far as the stick leans towards its target";
     }
 }
 
