@@ -79,6 +79,17 @@ TEST(Hits, StunWhenSentSoOrWhenTheVictimLoadsOrHasJustMissed) {
     }
 }
 
+TEST(Hits, AStunEndsTheVictimsLungeAndAPlainHitDoesNot) {
+    for (const DamageStyle style : {DamageStyle::Stun, DamageStyle::Normal}) {
+        Sparring match;
+        match.Begin();
+        match.Blue().SetForcedMovement(match.Blue().Transform2D.Position + FixedVector2::DOWN, 1, nullptr);
+        match.HitBlue({.Damage = 10, .DamageStyle = style});
+        match.Tick();
+        EXPECT_EQ(match.Blue().IsForcingMovement(), style == DamageStyle::Normal) << EnumName(style);
+    }
+}
+
 TEST(Hits, ALethalOneCountsOnceAndTheVictimIsBackAfterSevenSeconds) {
     // Two hits take more than the health left, or exactly all of it.
     for (const Fixed damage : {600.5_fx, 500.5_fx}) {
