@@ -193,6 +193,11 @@ TEST(Dash, CoversItsDistanceAndThrowsVictimsOffThePath) {
             Range range;
             range.Begin(weapon, "", {side, 3});
             range.Special();
+            range.TickUntil([&] { return range.Me().IsForcingMovement(); });
+            const auto* spear = dynamic_cast<const SpearDashSpec*>(&range.Me().Weapon());
+            EXPECT_EQ(range.Me().ActionInfo.ForceMoveDuration,
+                      spear ? spear->DashTime + spear->SettleTime : range.Edit<SwordDashSpec>(weapon).MoveTime)
+                << "the spear slides on through its recovery";
             range.Tick(60);
             EXPECT_NEAR(range.Me().Transform2D.Position.Y.ToDouble(),
                         range.Edit<DashSpec>(weapon).DashDistance.ToDouble(), 1);
