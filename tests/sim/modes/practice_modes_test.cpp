@@ -89,7 +89,9 @@ TEST_F(Tutorial, LeadsThroughItsTwelveStatesAndOpensItsFourWallsInOrder) {
     Beat(2);
     Beat(3);
 
+    Match.Pad(0).Hold = true;
     ASSERT_TRUE(WalkInto("DodgeStepTrigger"));
+    EXPECT_FALSE(Pupil().ActionInfo.LoadingSpecialAttack) << "a hold under way is dropped too";
     EXPECT_FALSE(CanLoadSpecialAttack());
     Match.Pad(0).Dodge = true;
     Match.Tick(30);
