@@ -24,6 +24,7 @@ constexpr void (*BUILDERS[])(MenuContext&) = {
     // Boxes, the shop and progress
 
     // Matchmaking
+    BuildMatchmakingPage,
 };
 
 } // namespace

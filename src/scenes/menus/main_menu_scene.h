@@ -16,5 +16,6 @@ void BuildMainMenuScene(SceneObject& scene);
 // Boxes, the shop and progress
 
 // Matchmaking
+void BuildMatchmakingPage(MenuContext& menu);
 
 } // namespace tussel

@@ -1,0 +1,138 @@
+#include "app/pages/main_menu_manager.h"
+#include "app/state/application_state.h"
+#include "app/state/user_settings.h"
+#include "app/test_game.h"
+#include "backend/meta_game_client.h"
+#include "match/loading/item_selection.h"
+#include "match/matchmaking/matchmaking_page.h"
+#include "match/relay/relay_connection_helper.h"
+#include "match/runner/sim_util.h"
+#include "menus/catalog/game_mode_collection.h"
+#include "menus/catalog/item_catalog.h"
+#include "sim/state/frame.h"
+
+#include <gmock/gmock.h>
+
+namespace tussel {
+namespace {
+
+using MatchType = ApplicationState::MatchType;
+using Target = RelayConnectionHelper::TargetState;
+
+/// Where the page goes back to.
+class Lobby final : public MainMenuPage {};
+
+int CharacterCount() {
+    Frame* frame = SimUtil::CurrentFrame();
+    int count = 0;
+    if (frame) {
+        for ([[maybe_unused]] const Character& character : frame->GetAllCharacters()) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+/// The real game at its main menu, with its matchmaking page, and a first page to come back to.
+struct MatchStart : testing::Test {
+    test::MenuGame Game;
+    Lobby& Back = World::Current().Scene().AddChild("Lobby").Add<Lobby>();
+
+    MatchStart() { MainMenuManager::Instance()->FirstMenu = Back; }
+
+    static MatchmakingPage& Page() { return *MainMenuManager::Instance()->Matchmaking; }
+    void Open(MatchType type, std::string_view modeId = "TusselStadium") {
+        ApplicationState::Instance().CurrentMatchType = type;
+        UserSettings::Set(Setting::SELECTED_CHARACTER, std::string("Dadi"));
+        Page().SetCharacter(ItemCatalog::Current().GetCharacter("Dadi").CharacterSpec);
+        Page().SetGameMode(GameModeCollection::Current().GetGameMode(modeId));
+        MainMenuManager::Instance()->ChangeMenu(Page());
+    }
+    static ItemSelection* Selection() { return World::Current().Find<ItemSelection>(); }
+    void PlayUntilItemSelection() {
+        Game.RunUntil([] { return Selection() && SimUtil::FrameAvailable(); }, 60);
+    }
+    bool IsBack() const { return MainMenuManager::Instance() && MainMenuManager::Instance()->CurrentMenu() == &Back; }
+};
+
+TEST_F(MatchStart, PracticeLoadsTheMapAndFillsTheSeatsWithBotsOnceReady) {
+    Open(MatchType::Practice);
+    PlayUntilItemSelection();
+    EXPECT_EQ(World::Current().SceneName(), "ArenaGameMode");
+    // A new player holds only the second weapon and hat, which are chosen in place of the locked first ones.
+    ASSERT_NE(Selection()->SelectedCard(ItemCard::Type::Weapon), nullptr);
+    ASSERT_NE(Selection()->SelectedCard(ItemCard::Type::Hat), nullptr);
+    EXPECT_EQ(Selection()->SelectedCard(ItemCard::Type::Weapon)->CardItem->UniqueId, "Weapon2_Dadi");
+    EXPECT_EQ(Selection()->SelectedCard(ItemCard::Type::Hat)->CardItem->UniqueId, "Hat2_Dadi");
+
+    Game.Shot("item_selection");
+    Game.Drive("tap-text \"READY\"");
+    EXPECT_TRUE(Selection()->IsPlayerReady());
+    Game.RunUntil([] { return CharacterCount() == 4; });
+    // A second press sends no second set of records.
+    Selection()->PlayerReady(true);
+    Game.Run(1);
+    EXPECT_EQ(CharacterCount(), 4);
+    // The countdown's end closes the whole view.
+    Game.RunUntil([] { return !World::Current().Find<MatchLoadingPage>(Search::IncludeInactive); }, 30);
+    EXPECT_EQ(CharacterCount(), 4);
+}
+
+TEST_F(MatchStart, OnlineQueueMeetsTheBackendsBotsInTheRelayRoomAndStarts) {
+    Open(MatchType::Online);
+    Page().ForceStart();
+    Game.RunUntil([] { return RelayNetwork::Client().IsInRoom(); });
+    Game.Shot("matchmaking_room");
+    Game.RunUntil([] {
+        return (MatchLoadingPage::Instance() && MatchLoadingPage::Instance()->IsWaitingForOtherPlayers()) ||
+               Selection();
+    });
+    Game.Shot("match_loading");
+    PlayUntilItemSelection();
+    EXPECT_TRUE(RelayNetwork::Client().IsInRoom());
+    EXPECT_EQ(RelayConnectionHelper::Instance()->Target(), Target::InMatch);
+    // Alone with three of the backend's bots, the master plays them in slots of its own.
+    EXPECT_EQ(SimRunner::Default()->LocalPlayers().size(), 4u);
+
+    Game.Drive("tap-text \"READY\"");
+    Game.RunUntil([] { return CharacterCount() == 4; });
+    Frame& frame = *SimUtil::CurrentFrame();
+    int bots = 0;
+    for (const Character& character : frame.GetAllCharacters()) {
+        const RuntimePlayer* record = frame.GetPlayerData(character.Fields.Player);
+        ASSERT_NE(record, nullptr);
+        bots += record->PlayerId->starts_with("bot");
+        EXPECT_EQ(record->SessionKey, "");
+    }
+    EXPECT_EQ(bots, 3);
+}
+
+TEST_F(MatchStart, CancelLeavesAtOnceAtEveryStageAndFreesTheMode) {
+    const std::pair<const char*, std::function<bool()>> stages[] = {
+        {"queue", [] { return MetaGameClient::Instance().IsInMatchMakingQueue(); }},
+        {"connecting", [] { return RelayNetwork::Client().IsConnecting(); }},
+        // Checked in the frame of the join, before the room's start properties come back.
+        {"room", [] { return RelayNetwork::Client().IsInRoom(); }},
+    };
+    for (const auto& [stage, reached] : stages) {
+        SCOPED_TRACE(stage);
+        Open(MatchType::Online);
+        Page().ForceStart();
+        Game.RunUntil(reached);
+        if (stage == std::string_view("queue")) {
+            Game.Shot("matchmaking_queue");
+        }
+        Page().CancelMatchSearch();
+        Game.RunUntil([this] { return IsBack(); }, 5);
+        EXPECT_FALSE(MetaGameClient::Instance().IsInMatchMakingQueue());
+        EXPECT_EQ(RelayConnectionHelper::Instance()->Target(), Target::Disconnected);
+        Game.Run(2);
+        EXPECT_FALSE(RelayNetwork::Client().IsConnected());
+        // The next visit may choose its mode again.
+        Page().SetGameMode(GameModeCollection::Current().GetGameMode("ZoduvAdiz"));
+        EXPECT_EQ(Page().GameMode()->ID, "ZoduvAdiz");
+    }
+}
+
+} // namespace
+} // namespace tussel
