@@ -11,6 +11,7 @@
 #include "match/specs/spec_asset.h"
 #include "menus/catalog/game_mode_collection.h"
 #include "scenes/match/arena_model.h"
+#include "scenes/match/end_game_pages.h"
 #include "scenes/match/hud.h"
 #include "view/camera/game_camera.h"
 #include "view/camera/post_camera.h"
@@ -85,6 +86,7 @@ void BuildMapScene(SceneObject& scene, const Arena& arena) {
     AddModel(scene.AddChild("Arena"), ArenaModel(map, arena.Theme));
     AddMatch(scene, mode);
     BuildMatchHud(scene, mode);
+    BuildEndGamePages(scene, mode);
 }
 
 } // namespace

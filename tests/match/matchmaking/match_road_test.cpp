@@ -6,10 +6,15 @@
 #include "match/loading/item_selection.h"
 #include "match/matchmaking/matchmaking_page.h"
 #include "match/relay/relay_connection_helper.h"
+#include "match/results/results_view.h"
+#include "match/results/rewards_view.h"
+#include "match/results/stats_view.h"
 #include "match/runner/sim_util.h"
+#include "match/specs/spec_asset.h"
 #include "menus/catalog/game_mode_collection.h"
 #include "menus/catalog/item_catalog.h"
 #include "sim/state/frame.h"
+#include "sim/state/modes/game_mode_spec.h"
 
 #include <gmock/gmock.h>
 
@@ -132,6 +137,62 @@ TEST_F(MatchStart, CancelLeavesAtOnceAtEveryStageAndFreesTheMode) {
         Page().SetGameMode(GameModeCollection::Current().GetGameMode("ZoduvAdiz"));
         EXPECT_EQ(Page().GameMode()->ID, "ZoduvAdiz");
     }
+}
+
+template <class Page> Page* Shown() {
+    Page* page = World::Current().Find<Page>();
+    return page && page->IsActiveAndEnabled() ? page : nullptr;
+}
+
+TEST_F(MatchStart, PracticeEndsOnResultsAndStatisticsAndReturnsToLogin) {
+    Open(MatchType::Practice);
+    PlayUntilItemSelection();
+    Game.Drive("tap-text \"READY\"");
+    Game.RunUntil([] { return Shown<ResultsView>(); }, 400);
+    EXPECT_FALSE(SimUtil::Running());
+    ResultsView& results = *Shown<ResultsView>();
+    EXPECT_EQ(results.CharacterEntityRefs().size(), 4u);
+    Game.Shot("end_results");
+    // Taps in the first moments are ignored.
+    results.OnPointerClick();
+    EXPECT_TRUE(Shown<ResultsView>());
+    Game.Run(2.5);
+    results.OnPointerClick();
+    results.OnPointerClick();
+    Game.Run(0.1);
+    ASSERT_TRUE(Shown<StatsView>());
+    Game.Shot("end_statistics");
+    // A local match gets no rewards: the statistics page leaves the match.
+    Shown<StatsView>()->OnPointerClick();
+    Game.RunUntilScene("Login");
+    EXPECT_FALSE(ApplicationState::Instance().Rewards);
+}
+
+TEST_F(MatchStart, OnlineEndsOnTheRewardsThatTheBackendGaveAndTheirClaim) {
+    // Online the game keeps to the clock, so the match is made short.
+    for (GameModeSpec* rules : EngineDB::Init().All<GameModeSpec>()) {
+        rules->MatchDurationSecs = std::min(rules->MatchDurationSecs, 20);
+    }
+    Open(MatchType::Online);
+    Page().ForceStart();
+    PlayUntilItemSelection();
+    Game.Drive("tap-text \"READY\"");
+    Game.RunUntil([] { return Shown<ResultsView>(); }, 400);
+    Game.Run(2.5);
+    Shown<ResultsView>()->OnPointerClick();
+    Game.Run(0.1);
+    Shown<StatsView>()->OnPointerClick();
+    Game.RunUntil([] { return Shown<RewardsView>() && Shown<RewardsView>()->IsInitialized(); });
+    Game.Run(3);
+    Game.Shot("end_rewards");
+    ASSERT_TRUE(ApplicationState::Instance().Rewards);
+    EXPECT_GT(ApplicationState::Instance().Rewards->CoinAmount + ApplicationState::Instance().Rewards->TrophyAmount +
+                  ApplicationState::Instance().Rewards->KeyAmount,
+              0);
+    EXPECT_TRUE(MetaGameClient::Instance().BattleRewards().empty());
+    EXPECT_EQ(UserSettings::Get(Setting::MATCHES_PLAYED), 1);
+    Game.Drive("tap-text \"CLAIM\"");
+    Game.RunUntilScene("Login");
 }
 
 } // namespace
