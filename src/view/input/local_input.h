@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/bots/client_bot_runner.h"
 #include "match/runner/sim_callbacks.h"
 
 namespace tussel {
@@ -8,6 +9,12 @@ namespace tussel {
 class LocalInput final : public SimInputProvider {
 public:
     Input PollInput(int player) override;
+
+private:
+    void OnUpdate() override { m_botRunner.Update(); }
+    void OnDestroy() override { m_botRunner.DestroyBotBrains(); }
+
+    ClientBotRunner m_botRunner;
 };
 
 } // namespace tussel

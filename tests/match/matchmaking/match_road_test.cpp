@@ -110,6 +110,20 @@ TEST_F(MatchStart, OnlineQueueMeetsTheBackendsBotsInTheRelayRoomAndStarts) {
         EXPECT_EQ(record->SessionKey, "");
     }
     EXPECT_EQ(bots, 3);
+
+    // This device plays the backend's bots through its own slots, so they move.
+    std::map<int, FixedVector2> start;
+    for (const Character& character : frame.GetAllCharacters()) {
+        start[character.EntityIndex()] = character.Transform2D.Position;
+    }
+    Game.Run(12);
+    int moved = 0;
+    for (const Character& character : SimUtil::CurrentFrame()->GetAllCharacters()) {
+        const RuntimePlayer* record = SimUtil::CurrentFrame()->GetPlayerData(character.Fields.Player);
+        moved +=
+            record->PlayerId->starts_with("bot") && character.Transform2D.Position != start[character.EntityIndex()];
+    }
+    EXPECT_GT(moved, 0);
 }
 
 TEST_F(MatchStart, CancelLeavesAtOnceAtEveryStageAndFreesTheMode) {
