@@ -6,6 +6,7 @@
 #include "match/loading/item_selection.h"
 #include "match/matchmaking/matchmaking_page.h"
 #include "match/relay/relay_connection_helper.h"
+#include "match/results/results_collector.h"
 #include "match/results/results_view.h"
 #include "match/results/rewards_view.h"
 #include "match/results/stats_view.h"
@@ -43,7 +44,9 @@ struct MatchStart : testing::Test {
     test::MenuGame Game;
     Lobby& Back = World::Current().Scene().AddChild("Lobby").Add<Lobby>();
 
-    MatchStart() { MainMenuManager::Instance()->FirstMenu = Back; }
+    explicit MatchStart(test::TestGameOptions options = {}) : Game(std::move(options)) {
+        MainMenuManager::Instance()->FirstMenu = Back;
+    }
 
     static MatchmakingPage& Page() { return *MainMenuManager::Instance()->Matchmaking; }
     void Open(MatchType type, std::string_view modeId = "TusselStadium") {
@@ -182,21 +185,26 @@ TEST_F(MatchStart, PracticeEndsOnResultsAndStatisticsAndReturnsToLogin) {
     EXPECT_FALSE(ApplicationState::Instance().Rewards);
 }
 
-TEST_F(MatchStart, OnlineEndsOnTheRewardsThatTheBackendGaveAndTheirClaim) {
-    // Online the game keeps to the clock, so the match is made short.
+/// Online the game keeps to the clock, so the match is made short.
+void PlayShortOnlineMatchToTheRewards(MatchStart& test) {
     for (GameModeSpec* rules : EngineDB::Init().All<GameModeSpec>()) {
         rules->MatchDurationSecs = std::min(rules->MatchDurationSecs, 20);
     }
-    Open(MatchType::Online);
-    Page().ForceStart();
-    PlayUntilItemSelection();
-    Game.Drive("tap-text \"READY\"");
-    Game.RunUntil([] { return Shown<ResultsView>(); }, 400);
-    Game.Run(2.5);
+    test.Open(MatchType::Online);
+    MatchStart::Page().ForceStart();
+    test.PlayUntilItemSelection();
+    test.Game.Drive("tap-text \"READY\"");
+    test.Game.RunUntil([] { return Shown<ResultsView>(); }, 400);
+    test.Game.Run(2.5);
     Shown<ResultsView>()->OnPointerClick();
-    Game.Run(0.1);
+    test.Game.Run(0.1);
     Shown<StatsView>()->OnPointerClick();
-    Game.RunUntil([] { return Shown<RewardsView>() && Shown<RewardsView>()->IsInitialized(); });
+    test.Game.RunUntil([] { return Shown<RewardsView>() && Shown<RewardsView>()->IsInitialized(); });
+}
+
+TEST_F(MatchStart, OnlineEndsOnTheRewardsThatTheBackendGaveAndTheirClaim) {
+    PlayShortOnlineMatchToTheRewards(*this);
+    EXPECT_EQ(World::Current().Find<ResultsCollector>()->ResultsRequestsSent(), 1);
     Game.Run(3);
     Game.Shot("end_rewards");
     ASSERT_TRUE(ApplicationState::Instance().Rewards);
@@ -207,6 +215,21 @@ TEST_F(MatchStart, OnlineEndsOnTheRewardsThatTheBackendGaveAndTheirClaim) {
     EXPECT_EQ(UserSettings::Get(Setting::MATCHES_PLAYED), 1);
     Game.Drive("tap-text \"CLAIM\"");
     Game.RunUntilScene("Login");
+}
+
+/// The backend stores no outcome, so its list of results never fills up, and no rewards are due.
+struct MatchWithoutStoredOutcomes : MatchStart {
+    MatchWithoutStoredOutcomes() : MatchStart({.Flags = {{"ClientSendsBattleResults", false}}}) {}
+};
+
+TEST_F(MatchWithoutStoredOutcomes, AsksElevenTimesAndStillOpensEveryPage) {
+    PlayShortOnlineMatchToTheRewards(*this);
+    EXPECT_EQ(World::Current().Find<ResultsCollector>()->ResultsRequestsSent(),
+              1 + ResultsCollector::MAX_RESULTS_RETRY_COUNT);
+    ASSERT_TRUE(ApplicationState::Instance().Rewards);
+    EXPECT_EQ(ApplicationState::Instance().Rewards->TrophyAmount, 0);
+    EXPECT_EQ(ApplicationState::Instance().Rewards->CoinAmount, 0);
+    EXPECT_EQ(UserSettings::Get(Setting::MATCHES_PLAYED), 1);
 }
 
 } // namespace
