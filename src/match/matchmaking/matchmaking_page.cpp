@@ -98,6 +98,7 @@ void MatchmakingPage::OnEnter() {
     }
     m_matchStarted = m_forceMatchmaking = m_matchCanceled = m_disallowChangeGameMode = false;
     m_matchParametersSet = m_leaving = m_pollInFlight = false;
+    m_messageOnLeaving.clear();
     m_timeout = 0;
     m_lastKnownPlayerCount = 0;
     EngineDB::Init();
@@ -254,9 +255,7 @@ void MatchmakingPage::ConnectRelay() {
         },
         [this] {
             Log::Error("The relay server is unreachable.");
-            if (FloatingTextManager* toast = FloatingTextManager::Instance()) {
-                toast->ShowNewMessage("Connection failed!", true);
-            }
+            m_messageOnLeaving = "Connection failed!";
             LeaveRoom();
         });
 }
@@ -377,6 +376,11 @@ void MatchmakingPage::FinishLeaving() {
     MainMenuPage* target = PageToExit ? PageToExit.Get() : (menu ? menu->FirstMenu.Get() : nullptr);
     if (menu && target) {
         menu->ChangeMenu(*target);
+    }
+    // After the switch, which puts every toast away.
+    FloatingTextManager* toast = FloatingTextManager::Instance();
+    if (const std::string message = std::exchange(m_messageOnLeaving, {}); toast && !message.empty()) {
+        toast->ShowNewMessage(message, true);
     }
 }
 

@@ -82,6 +82,8 @@ private:
     float m_timeout = 0;
     int m_lastKnownPlayerCount = 0;
     double m_timeWhenEnteredQueue = 0;
+    /// A toast for the page that the visit goes back to.
+    std::string m_messageOnLeaving;
 };
 
 } // namespace tussel

@@ -146,6 +146,9 @@ TEST_F(MatchStart, CancelLeavesAtOnceAtEveryStageAndFreesTheMode) {
         }
         Page().CancelMatchSearch();
         Game.RunUntil([this] { return IsBack(); }, 5);
+        // A connection that the cancel cut off says so.
+        Game.Run(0.5);
+        EXPECT_EQ(test::TestGame::Shows("Connection failed!"), stage == std::string_view("connecting"));
         EXPECT_FALSE(MetaGameClient::Instance().IsInMatchMakingQueue());
         EXPECT_EQ(RelayConnectionHelper::Instance()->Target(), Target::Disconnected);
         Game.Run(2);
