@@ -129,6 +129,21 @@ TEST_F(MatchStart, OnlineQueueMeetsTheBackendsBotsInTheRelayRoomAndStarts) {
     EXPECT_GT(moved, 0);
 }
 
+TEST_F(MatchStart, LoadingWaitsForTheRoomToComeBackAfterADrop) {
+    Open(MatchType::Online);
+    Page().ForceStart();
+    Game.RunUntil(
+        [] { return MatchLoadingPage::Instance() && MatchLoadingPage::Instance()->IsWaitingForOtherPlayers(); }, 60);
+    RelayConnectionHelper::Instance()->Disconnect(false);
+    Game.Run(0.5);
+    EXPECT_FALSE(MatchLoadingPage::Instance()->HasStarted());
+    PlayUntilItemSelection();
+    EXPECT_TRUE(RelayNetwork::Client().IsInRoom());
+    EXPECT_EQ(SimRunner::Default()->LocalPlayers().size(), 4u);
+    // It did not try to start the match outside the room.
+    EXPECT_THAT(Game.Logged.Errors(), testing::IsEmpty());
+}
+
 TEST_F(MatchStart, CancelLeavesAtOnceAtEveryStageAndFreesTheMode) {
     const std::pair<const char*, std::function<bool()>> stages[] = {
         {"queue", [] { return MetaGameClient::Instance().IsInMatchMakingQueue(); }},
