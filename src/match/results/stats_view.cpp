@@ -5,6 +5,8 @@
 #include "app/state/user_settings.h"
 #include "backend/meta_game_client.h"
 #include "base/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "engine/ui/images.h"
 #include "engine/ui/label.h"
@@ -17,6 +19,7 @@
 #include "menus/catalog/item_catalog.h"
 #include "sim/state/frame.h"
 #include "sim/state/records/game_modes.h"
+#include "view/characters/character_actions.h"
 
 namespace tussel {
 namespace {
@@ -43,15 +46,6 @@ int CoinsOf(const Character& character) {
 
 std::string Prefixed(const char* prefix, int value) {
     return (value > 0 ? prefix : "") + NumberText(static_cast<float>(value));
-}
-
-const CharacterVisualData* CatalogCharacterOf(const RuntimePlayer* record) {
-    for (const CharacterVisualData& character : ItemCatalog::Current().Characters()) {
-        if (record && record->CharacterSpecName && character.CharacterSpec.Guid == *record->CharacterSpecName) {
-            return &character;
-        }
-    }
-    return nullptr;
 }
 
 std::string VisualNameOr(const DataObject* entry, const std::string& id) {
@@ -81,7 +75,7 @@ void StatsCard::SetBackgroundColor(Color color) {
     CharacterBackground->Tint = color;
 }
 
-void StatsCard::Init(EntityHandle handle, const Sprite& portrait, const GameModeData* mode, WinState state,
+void StatsCard::Init(EntityHandle handle, std::shared_ptr<Texture> portrait, const GameModeData* mode, WinState state,
                      bool friendly) {
     const Character* character = SimUtil::GetCharacter(EntityRefCharacter(handle));
     const StatsTracker* tracker = character ? TrackerOf(*character) : nullptr;
@@ -93,7 +87,7 @@ void StatsCard::Init(EntityHandle handle, const Sprite& portrait, const GameMode
         Name->Text = players->GetPlayerName(EntityRefCharacter(handle));
     }
     CharacterImage->Owner().SetActive(true);
-    CharacterImage->Source = portrait;
+    CharacterImage->Source = std::move(portrait);
     if (!mode) {
         return;
     }
@@ -142,7 +136,7 @@ std::vector<EntityHandle> StatsView::SortCharactersByLocalPlayerAndTeams(const s
 }
 
 void StatsView::Init(const GameModeData* mode, const std::vector<EntityHandle>& characters,
-                     const std::vector<CharacterActions*>& /*views*/) {
+                     const std::vector<CharacterActions*>& views) {
     m_gameModeData = mode;
     m_sortedCharacterEntityRefs = SortCharactersByLocalPlayerAndTeams(characters);
     if (!HorizontalLayout || !StatsCardView) {
@@ -153,21 +147,58 @@ void StatsView::Init(const GameModeData* mode, const std::vector<EntityHandle>& 
                                  ? nullptr
                                  : SimUtil::GetCharacter(EntityRefCharacter(m_sortedCharacterEntityRefs.front()));
     const int localTeam = first ? first->Fields.TeamId : 0;
-    Frame* frame = SimUtil::CurrentFrame();
-    for (const EntityHandle handle : m_sortedCharacterEntityRefs) {
+    for (int position = 0; position < static_cast<int>(m_sortedCharacterEntityRefs.size()); ++position) {
+        const EntityHandle handle = m_sortedCharacterEntityRefs[position];
         StatsCard& card = HorizontalLayout->Instantiate(StatsCardView, "card");
         card.Owner().SetActive(true);
+        const auto view = std::ranges::find_if(views, [&](const CharacterActions* actions) {
+            return actions && EntityHandle(actions->EntityRef()) == handle;
+        });
+        if (view == views.end()) {
+            continue;
+        }
+        (*view)->Owner().SetLocalScale(PORTRAIT_SCALE);
         const Character* character = SimUtil::GetCharacter(EntityRefCharacter(handle));
         const StatsTracker* tracker = character ? TrackerOf(*character) : nullptr;
         if (!character || !tracker) {
             Log::Error("Failed to find player in frame!");
             continue;
         }
-        const RuntimePlayer* record = frame->GetPlayerData(character->Fields.Player);
-        const CharacterVisualData* data = CatalogCharacterOf(record);
-        card.Init(handle, data ? data->Icon : Sprite(), mode, tracker->Fields.WinningState,
-                  character->Fields.TeamId == localTeam);
+        const WinState state = tracker->Fields.WinningState;
+        TakePortrait(position, **view, state);
+        const Camera* camera =
+            position < static_cast<int>(PortraitCameras.size()) ? PortraitCameras[position].Get() : nullptr;
+        card.Init(handle, camera ? camera->TargetTexture : nullptr, mode, state, character->Fields.TeamId == localTeam);
     }
+}
+
+void StatsView::TakePortrait(int position, CharacterActions& view, WinState state) {
+    SceneObject& object = view.Owner();
+    object.SetLocalRotation(FromEuler({0, state == WinState::Win ? WIN_TURN : DEFEAT_TURN, 0}));
+    // Apart, so that no portrait shows a neighbour.
+    const Vector3 place = object.LocalPosition();
+    object.SetLocalPosition({place.x * 2, place.y, place.z});
+    if (position >= static_cast<int>(PortraitCameras.size()) || !PortraitCameras[position]) {
+        return;
+    }
+    const SceneObject* head = object.FindDescendant("Skeleton_HeadAttachment");
+    Camera& camera = *PortraitCameras[position];
+    camera.Owner().SetActive(true);
+    camera.Owner().SetPosition((head ? head->Position() : object.Position()) + Vector3(-0.05f, -0.145f, -1));
+}
+
+void StatsView::OnEnable() {
+    // Each portrait is a still: its camera draws one frame.
+    StartRoutine([this]() -> Routine {
+        co_await Wait::EndOfFrame();
+        for (const WeakHandle<Camera>& camera : PortraitCameras) {
+            if (camera && camera->Owner().IsActive()) {
+                // Frames that nobody looks at may go undrawn.
+                camera->Render();
+                camera->Owner().SetActive(false);
+            }
+        }
+    });
 }
 
 void StatsView::OnPageEnter() {

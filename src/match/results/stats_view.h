@@ -7,8 +7,11 @@
 
 namespace tussel {
 
+class Camera;
 class Image;
 class Label;
+class RawImage;
+class Texture;
 class RewardsView;
 struct StatsTrackerFields;
 
@@ -18,7 +21,8 @@ public:
     static constexpr int NUMBER_OF_STATS = 5;
 
     WeakHandle<Image> CharacterBackground;
-    WeakHandle<Image> CharacterImage;
+    /// The still portrait that a camera of the page took.
+    WeakHandle<RawImage> CharacterImage;
     WeakHandle<Label> Name;
     std::array<WeakHandle<Label>, 4> StatKeys;
     std::array<WeakHandle<Label>, 4> StatValues;
@@ -27,7 +31,8 @@ public:
     Color WinColor;
     Color DefeatColor;
 
-    void Init(EntityHandle character, const Sprite& portrait, const GameModeData* mode, WinState state, bool friendly);
+    void Init(EntityHandle character, std::shared_ptr<Texture> portrait, const GameModeData* mode, WinState state,
+              bool friendly);
     void SetBackgroundColor(Color color);
 };
 
@@ -40,9 +45,15 @@ public:
         std::string Value;
     };
 
+    static constexpr float PORTRAIT_SCALE = 0.5f;
+    static constexpr float WIN_TURN = 202;
+    static constexpr float DEFEAT_TURN = 164;
+
     WeakHandle<RewardsView> Rewards;
     TemplateOf<StatsCard> StatsCardView;
     WeakHandle<SceneObject> HorizontalLayout;
+    /// One for each card, each drawing into its own texture for one frame.
+    std::vector<WeakHandle<Camera>> PortraitCameras;
 
     /// The label of a statistic and its value as shown; none for a type that no card shows. Coins are what the
     /// coin mode counts for the character, and 0 in other modes.
@@ -57,7 +68,9 @@ public:
     static std::vector<EntityHandle> SortCharactersByLocalPlayerAndTeams(const std::vector<EntityHandle>& characters);
 
 private:
+    void OnEnable() override;
     void OnPageEnter() override;
+    void TakePortrait(int position, CharacterActions& view, WinState state);
     void OnPageExit() override;
     void OnPageUpdate() override {}
 

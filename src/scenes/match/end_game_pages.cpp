@@ -1,6 +1,7 @@
 #include "scenes/match/end_game_pages.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "match/results/results_view.h"
 #include "match/results/rewards_view.h"
@@ -21,6 +22,9 @@ constexpr float STATS_CARD_HEIGHT = 624;
 /// Where the characters stand while the pages show them: out of the arena's sight.
 constexpr Vector3 STAGE{0, 400, 0};
 constexpr float STAGE_FIELD_OF_VIEW = 40;
+constexpr float PORTRAIT = 192;
+constexpr int PORTRAIT_PIXELS = 256;
+constexpr float PORTRAIT_FIELD_OF_VIEW = 30;
 
 void Tap(Ui<> page, EndGamePage& target) {
     page.Blocker().Tappable().OnClick(target, &EndGamePage::OnPointerClick);
@@ -87,7 +91,8 @@ StatsCard& BuildStatsCard(SceneObject& root) {
     stats.CharacterBackground = card.Panel(PANEL).Fill();
     stats.WinColor = Darker(GREEN, 0.25f);
     stats.DefeatColor = PANEL;
-    stats.CharacterImage = card.Icon({}, 168).At(Top, 0, GRID);
+    Ui portrait = card.Well().Size(PORTRAIT, PORTRAIT).At(Top, 0, GRID);
+    stats.CharacterImage = portrait.View();
     stats.CharacterImage->Owner().SetActive(false);
     stats.Name = card.Label("", TEXT_LABEL).Width(STATS_CARD_WIDTH - 2 * GRID).At(Top, 0, 8 * GRID);
     Ui rows = card.Column(GRID / 2).At(Top, 0, 11 * GRID);
@@ -102,9 +107,23 @@ StatsCard& BuildStatsCard(SceneObject& root) {
     return stats;
 }
 
-StatsView& BuildStatsPage(Ui<> canvas) {
+Camera& AddPortraitCamera(SceneObject& root, int position) {
+    SceneObject& object = root.AddChild(fmt::format("PortraitCamera{}", position));
+    auto& camera = object.Add<Camera>();
+    camera.CullingMask = LayerBit(OFFSTAGE_LAYER);
+    camera.Background = Color::CLEAR;
+    camera.FieldOfView = PORTRAIT_FIELD_OF_VIEW;
+    camera.TargetTexture = std::make_shared<RenderTexture>(PORTRAIT_PIXELS, PORTRAIT_PIXELS);
+    object.SetActive(false);
+    return camera;
+}
+
+StatsView& BuildStatsPage(Ui<> canvas, SceneObject& root) {
     Ui page = canvas.Group("Statistics");
     auto& stats = page.Object().Add<StatsView>();
+    for (int position = 0; position < ResultsView::POSITIONS; ++position) {
+        stats.PortraitCameras.emplace_back(AddPortraitCamera(root, position));
+    }
     stats.MoveAutomaticallyToNextView = true;
     stats.TimeToMoveAutomaticallyToNextView = 10;
     // A local match has no rewards to wait for.
@@ -184,7 +203,7 @@ void BuildEndGamePages(SceneObject& scene, const GameModeData& /*mode*/) {
     flow.EndGameCamera = charactersCamera.Owner();
 
     ResultsView& results = BuildResultsPage(canvas, stage, *canvas->ViewCamera, charactersCamera);
-    StatsView& stats = BuildStatsPage(canvas);
+    StatsView& stats = BuildStatsPage(canvas, root);
     RewardsView& rewards = BuildRewardsPage(canvas, *canvas->ViewCamera, charactersCamera);
     rewards.ResultsCharactersRoot = stage;
     results.NextPage = stats;
