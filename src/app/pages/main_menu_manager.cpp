@@ -9,6 +9,7 @@
 #include "base/clock.h"
 #include "base/log.h"
 #include "engine/scene/world.h"
+#include "match/matchmaking/matchmaking_page.h"
 #include "menus/catalog/catalog_entries.h"
 #include "menus/catalog/game_mode_collection.h"
 #include "menus/catalog/item_catalog.h"
@@ -96,11 +97,9 @@ void MainMenuManager::MoveToGameModeSelection() {
     ChangeMenu(*GameModeSelection);
 }
 
-// The pages that these two lead to are not part of this menu yet. Until they are, the way there ends here, with
-// a word in the log, and the page that asked stays as it is.
-
 void MainMenuManager::MoveToMatchmaking(const CharacterVisualData& character) {
-    Log::Warning("There is no matchmaking page to queue with {}.", character.UniqueId);
+    Matchmaking->SetCharacter(character.CharacterSpec);
+    ChangeMenu(*Matchmaking);
 }
 
 void MainMenuManager::OpenCharacterMenuView() {

@@ -5,6 +5,8 @@
 #include "app/state/scene_names.h"
 #include "app/state/user_settings.h"
 #include "backend/meta_game_client.h"
+#include "match/loading/match_loading_page.h"
+#include "match/matchmaking/matchmaking_page.h"
 #include "menus/catalog/inventory_helpers.h"
 #include "menus/characters/character_selection_page.h"
 #include "menus/game_modes/game_mode_button.h"
@@ -75,6 +77,12 @@ void GameModeSelectionPage::SetupGameModeInfoPage(const GameModeData& gameModeDa
     }
     if (CharacterSelection) {
         CharacterSelection->Setup(false);
+    }
+    if (MainMenuManager* manager = MainMenuManager::Instance(); manager && manager->Matchmaking) {
+        manager->Matchmaking->SetGameMode(gameModeData);
+    }
+    if (MatchLoadingPage* loading = MatchLoadingPage::Instance()) {
+        loading->SetGameMode(gameModeData);
     }
 }
 

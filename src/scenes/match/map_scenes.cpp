@@ -11,6 +11,7 @@
 #include "match/specs/spec_asset.h"
 #include "menus/catalog/game_mode_collection.h"
 #include "scenes/match/arena_model.h"
+#include "scenes/match/end_game_pages.h"
 #include "scenes/match/hud.h"
 #include "scenes/match/mode_scenery.h"
 #include "scenes/match/tutorial_hud.h"
@@ -91,6 +92,7 @@ void BuildMapScene(SceneObject& scene, const Arena& arena) {
     if (arena.Scene == std::string_view(SceneNames::TUTORIAL)) {
         AddTutorial(scene, hud);
     }
+    BuildEndGamePages(scene, mode);
 }
 
 } // namespace

@@ -19,16 +19,28 @@ constexpr void (*BUILDERS[])(MenuContext&) = {
     BuildMessagePopup,
 
     // The lobby and what it leads to
-    BuildLobbyPage, BuildGameModeSelectionPage, BuildGameModeInfoPage, BuildCharacterSelectionPage, BuildProfilePages,
+    BuildLobbyPage,
+    BuildGameModeSelectionPage,
+    BuildGameModeInfoPage,
+    BuildCharacterSelectionPage,
+    BuildProfilePages,
     BuildLeaderboardsPage,
 
     // Characters
-    BuildSidebar, BuildCharacterCollectionPage, BuildCharacterMenuPage, BuildNewItemPopup, BuildEventsPage,
+    BuildSidebar,
+    BuildCharacterCollectionPage,
+    BuildCharacterMenuPage,
+    BuildNewItemPopup,
+    BuildEventsPage,
 
     // Boxes, the shop and progress
-    BuildChestOpenPage, BuildShopPage, BuildChestPreviewPopup, BuildTierPages,
+    BuildChestOpenPage,
+    BuildShopPage,
+    BuildChestPreviewPopup,
+    BuildTierPages,
 
     // Matchmaking
+    BuildMatchmakingPage,
 };
 
 } // namespace

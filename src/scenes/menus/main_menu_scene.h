@@ -28,5 +28,6 @@ void BuildEventsPage(MenuContext& menu);
 // Boxes, the shop and progress
 
 // Matchmaking
+void BuildMatchmakingPage(MenuContext& menu);
 
 } // namespace tussel

@@ -6,6 +6,7 @@
 #include "backend/meta_game_client.h"
 #include "backend/meta_game_config.h"
 #include "engine/ui/video_player.h"
+#include "match/matchmaking/matchmaking_page.h"
 #include "menus/characters/character_selection_page.h"
 #include "menus/game_modes/game_mode_button.h"
 #include "menus/game_modes/game_mode_info_page.h"
@@ -37,14 +38,15 @@ TEST_F(RoadToAMatch, PlayGoesToTheCharacterChoiceOfTheScheduledMode) {
     EXPECT_EQ(State().MainMenuGameMode, MetaGameConfig::Instance().GetCurrentGameMode().BattleType);
     EXPECT_TRUE(Game.Find<CharacterSelectionPage>().CloseButtonGameMode->IsActive());
 
+    // A locked character cannot be chosen.
     UserSettings::Set(Setting::SELECTED_CHARACTER, "Vevaz");
+    Game.Drive("tap-text VOR\n wait 0.5");
+    EXPECT_EQ(UserSettings::Get(Setting::SELECTED_CHARACTER), "Vevaz");
+
     Game.Drive("tap-text DADI");
     EXPECT_EQ(UserSettings::Get(Setting::SELECTED_CHARACTER), "Dadi");
-    EXPECT_EQ(Game.Logged.Count("no matchmaking page to queue with Dadi"), 1);
-
-    // A locked character cannot be chosen.
-    Game.Drive("tap-text VOR");
-    EXPECT_EQ(UserSettings::Get(Setting::SELECTED_CHARACTER), "Dadi");
+    MainMenuManager& menus = *MainMenuManager::Instance();
+    EXPECT_EQ(menus.CurrentMenu(), menus.Matchmaking.Get());
 }
 
 TEST_F(RoadToAMatch, WithTheOldMatchmakerPlayOpensTheModeList) {

@@ -1,0 +1,254 @@
+#include "app/pages/main_menu_manager.h"
+#include "app/state/application_state.h"
+#include "app/state/user_settings.h"
+#include "app/test_game.h"
+#include "backend/meta_game_client.h"
+#include "match/loading/item_selection.h"
+#include "match/matchmaking/matchmaking_page.h"
+#include "match/relay/relay_connection_helper.h"
+#include "match/results/results_collector.h"
+#include "match/results/results_view.h"
+#include "match/results/rewards_view.h"
+#include "match/results/stats_view.h"
+#include "match/runner/sim_util.h"
+#include "match/specs/spec_asset.h"
+#include "menus/catalog/game_mode_collection.h"
+#include "menus/catalog/item_catalog.h"
+#include "sim/state/frame.h"
+#include "sim/state/modes/game_mode_spec.h"
+
+#include <gmock/gmock.h>
+
+namespace tussel {
+namespace {
+
+using MatchType = ApplicationState::MatchType;
+using Target = RelayConnectionHelper::TargetState;
+
+/// Where the page goes back to.
+class Lobby final : public MainMenuPage {};
+
+int CharacterCount() {
+    Frame* frame = SimUtil::CurrentFrame();
+    int count = 0;
+    if (frame) {
+        for ([[maybe_unused]] const Character& character : frame->GetAllCharacters()) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+/// The real game at its main menu, with its matchmaking page, and a first page to come back to.
+struct MatchStart : testing::Test {
+    test::MenuGame Game;
+    Lobby& Back = World::Current().Scene().AddChild("Lobby").Add<Lobby>();
+
+    explicit MatchStart(test::TestGameOptions options = {}) : Game(std::move(options)) {
+        MainMenuManager::Instance()->FirstMenu = Back;
+    }
+
+    static MatchmakingPage& Page() { return *MainMenuManager::Instance()->Matchmaking; }
+    void Open(MatchType type, std::string_view modeId = "TusselStadium") {
+        ApplicationState::Instance().CurrentMatchType = type;
+        UserSettings::Set(Setting::SELECTED_CHARACTER, std::string("Dadi"));
+        Page().SetCharacter(ItemCatalog::Current().GetCharacter("Dadi").CharacterSpec);
+        Page().SetGameMode(GameModeCollection::Current().GetGameMode(modeId));
+        MainMenuManager::Instance()->ChangeMenu(Page());
+    }
+    static ItemSelection* Selection() { return World::Current().Find<ItemSelection>(); }
+    void PlayUntilItemSelection() {
+        Game.RunUntil([] { return Selection() && SimUtil::FrameAvailable(); }, 60);
+    }
+    bool IsBack() const { return MainMenuManager::Instance() && MainMenuManager::Instance()->CurrentMenu() == &Back; }
+};
+
+TEST_F(MatchStart, PracticeLoadsTheMapAndFillsTheSeatsWithBotsOnceReady) {
+    Open(MatchType::Practice);
+    PlayUntilItemSelection();
+    EXPECT_EQ(World::Current().SceneName(), "ArenaGameMode");
+    // A new player holds only the second weapon and hat, which are chosen in place of the locked first ones.
+    ASSERT_NE(Selection()->SelectedCard(ItemCard::Type::Weapon), nullptr);
+    ASSERT_NE(Selection()->SelectedCard(ItemCard::Type::Hat), nullptr);
+    EXPECT_EQ(Selection()->SelectedCard(ItemCard::Type::Weapon)->CardItem->UniqueId, "Weapon2_Dadi");
+    EXPECT_EQ(Selection()->SelectedCard(ItemCard::Type::Hat)->CardItem->UniqueId, "Hat2_Dadi");
+
+    Game.Shot("item_selection");
+    Game.Drive("tap-text \"READY\"");
+    EXPECT_TRUE(Selection()->IsPlayerReady());
+    Game.RunUntil([] { return CharacterCount() == 4; });
+    // A second press sends no second set of records.
+    Selection()->PlayerReady(true);
+    Game.Run(1);
+    EXPECT_EQ(CharacterCount(), 4);
+    // The countdown's end closes the whole view.
+    Game.RunUntil([] { return !World::Current().Find<MatchLoadingPage>(Search::IncludeInactive); }, 30);
+    EXPECT_EQ(CharacterCount(), 4);
+}
+
+TEST_F(MatchStart, OnlineQueueMeetsTheBackendsBotsInTheRelayRoomAndStarts) {
+    Open(MatchType::Online);
+    Page().ForceStart();
+    Game.RunUntil([] { return RelayNetwork::Client().IsInRoom(); });
+    Game.Shot("matchmaking_room");
+    Game.RunUntil([] {
+        return (MatchLoadingPage::Instance() && MatchLoadingPage::Instance()->IsWaitingForOtherPlayers()) ||
+               Selection();
+    });
+    Game.Shot("match_loading");
+    PlayUntilItemSelection();
+    EXPECT_TRUE(RelayNetwork::Client().IsInRoom());
+    EXPECT_EQ(RelayConnectionHelper::Instance()->Target(), Target::InMatch);
+    // Alone with three of the backend's bots, the master plays them in slots of its own.
+    EXPECT_EQ(SimRunner::Default()->LocalPlayers().size(), 4u);
+
+    Game.Drive("tap-text \"READY\"");
+    Game.RunUntil([] { return CharacterCount() == 4; });
+    Frame& frame = *SimUtil::CurrentFrame();
+    int bots = 0;
+    for (const Character& character : frame.GetAllCharacters()) {
+        const RuntimePlayer* record = frame.GetPlayerData(character.Fields.Player);
+        ASSERT_NE(record, nullptr);
+        bots += record->PlayerId->starts_with("bot");
+        EXPECT_EQ(record->SessionKey, "");
+    }
+    EXPECT_EQ(bots, 3);
+
+    // This device plays the backend's bots through its own slots, so they move.
+    std::map<int, FixedVector2> start;
+    for (const Character& character : frame.GetAllCharacters()) {
+        start[character.EntityIndex()] = character.Transform2D.Position;
+    }
+    Game.Run(12);
+    int moved = 0;
+    for (const Character& character : SimUtil::CurrentFrame()->GetAllCharacters()) {
+        const RuntimePlayer* record = SimUtil::CurrentFrame()->GetPlayerData(character.Fields.Player);
+        moved +=
+            record->PlayerId->starts_with("bot") && character.Transform2D.Position != start[character.EntityIndex()];
+    }
+    EXPECT_GT(moved, 0);
+}
+
+TEST_F(MatchStart, LoadingWaitsForTheRoomToComeBackAfterADrop) {
+    Open(MatchType::Online);
+    Page().ForceStart();
+    Game.RunUntil(
+        [] { return MatchLoadingPage::Instance() && MatchLoadingPage::Instance()->IsWaitingForOtherPlayers(); }, 60);
+    RelayConnectionHelper::Instance()->Disconnect(false);
+    Game.Run(0.5);
+    EXPECT_FALSE(MatchLoadingPage::Instance()->HasStarted());
+    PlayUntilItemSelection();
+    EXPECT_TRUE(RelayNetwork::Client().IsInRoom());
+    EXPECT_EQ(SimRunner::Default()->LocalPlayers().size(), 4u);
+    // It did not try to start the match outside the room.
+    EXPECT_THAT(Game.Logged.Errors(), testing::IsEmpty());
+}
+
+TEST_F(MatchStart, CancelLeavesAtOnceAtEveryStageAndFreesTheMode) {
+    const std::pair<const char*, std::function<bool()>> stages[] = {
+        {"queue", [] { return MetaGameClient::Instance().IsInMatchMakingQueue(); }},
+        {"connecting", [] { return RelayNetwork::Client().IsConnecting(); }},
+        // Checked in the frame of the join, before the room's start properties come back.
+        {"room", [] { return RelayNetwork::Client().IsInRoom(); }},
+    };
+    for (const auto& [stage, reached] : stages) {
+        SCOPED_TRACE(stage);
+        Open(MatchType::Online);
+        Page().ForceStart();
+        Game.RunUntil(reached);
+        if (stage == std::string_view("queue")) {
+            Game.Shot("matchmaking_queue");
+        }
+        Page().CancelMatchSearch();
+        Game.RunUntil([this] { return IsBack(); }, 5);
+        // A connection that the cancel cut off says so.
+        Game.Run(0.5);
+        EXPECT_EQ(test::TestGame::Shows("Connection failed!"), stage == std::string_view("connecting"));
+        EXPECT_FALSE(MetaGameClient::Instance().IsInMatchMakingQueue());
+        EXPECT_EQ(RelayConnectionHelper::Instance()->Target(), Target::Disconnected);
+        Game.Run(2);
+        EXPECT_FALSE(RelayNetwork::Client().IsConnected());
+        // The next visit may choose its mode again.
+        Page().SetGameMode(GameModeCollection::Current().GetGameMode("ZoduvAdiz"));
+        EXPECT_EQ(Page().GameMode()->ID, "ZoduvAdiz");
+    }
+}
+
+template <class Page> Page* Shown() {
+    Page* page = World::Current().Find<Page>();
+    return page && page->IsActiveAndEnabled() ? page : nullptr;
+}
+
+TEST_F(MatchStart, PracticeEndsOnResultsAndStatisticsAndReturnsToLogin) {
+    Open(MatchType::Practice);
+    PlayUntilItemSelection();
+    Game.Drive("tap-text \"READY\"");
+    Game.RunUntil([] { return Shown<ResultsView>(); }, 400);
+    EXPECT_FALSE(SimUtil::Running());
+    ResultsView& results = *Shown<ResultsView>();
+    EXPECT_EQ(results.CharacterEntityRefs().size(), 4u);
+    Game.Shot("end_results");
+    // Taps in the first moments are ignored.
+    results.OnPointerClick();
+    EXPECT_TRUE(Shown<ResultsView>());
+    Game.Run(2.5);
+    results.OnPointerClick();
+    results.OnPointerClick();
+    Game.Run(0.1);
+    ASSERT_TRUE(Shown<StatsView>());
+    Game.Shot("end_statistics");
+    // A local match gets no rewards: the statistics page leaves the match.
+    Shown<StatsView>()->OnPointerClick();
+    Game.RunUntilScene("Login");
+    EXPECT_FALSE(ApplicationState::Instance().Rewards);
+}
+
+/// Online the game keeps to the clock, so the match is made short.
+void PlayShortOnlineMatchToTheRewards(MatchStart& test) {
+    for (GameModeSpec* rules : EngineDB::Init().All<GameModeSpec>()) {
+        rules->MatchDurationSecs = std::min(rules->MatchDurationSecs, 20);
+    }
+    test.Open(MatchType::Online);
+    MatchStart::Page().ForceStart();
+    test.PlayUntilItemSelection();
+    test.Game.Drive("tap-text \"READY\"");
+    test.Game.RunUntil([] { return Shown<ResultsView>(); }, 400);
+    test.Game.Run(2.5);
+    Shown<ResultsView>()->OnPointerClick();
+    test.Game.Run(0.1);
+    Shown<StatsView>()->OnPointerClick();
+    test.Game.RunUntil([] { return Shown<RewardsView>() && Shown<RewardsView>()->IsInitialized(); });
+}
+
+TEST_F(MatchStart, OnlineEndsOnTheRewardsThatTheBackendGaveAndTheirClaim) {
+    PlayShortOnlineMatchToTheRewards(*this);
+    EXPECT_EQ(World::Current().Find<ResultsCollector>()->ResultsRequestsSent(), 1);
+    Game.Run(3);
+    Game.Shot("end_rewards");
+    ASSERT_TRUE(ApplicationState::Instance().Rewards);
+    EXPECT_GT(ApplicationState::Instance().Rewards->CoinAmount + ApplicationState::Instance().Rewards->TrophyAmount +
+                  ApplicationState::Instance().Rewards->KeyAmount,
+              0);
+    EXPECT_TRUE(MetaGameClient::Instance().BattleRewards().empty());
+    EXPECT_EQ(UserSettings::Get(Setting::MATCHES_PLAYED), 1);
+    Game.Drive("tap-text \"CLAIM\"");
+    Game.RunUntilScene("Login");
+}
+
+/// The backend stores no outcome, so its list of results never fills up, and no rewards are due.
+struct MatchWithoutStoredOutcomes : MatchStart {
+    MatchWithoutStoredOutcomes() : MatchStart({.Flags = {{"ClientSendsBattleResults", false}}}) {}
+};
+
+TEST_F(MatchWithoutStoredOutcomes, AsksElevenTimesAndStillOpensEveryPage) {
+    PlayShortOnlineMatchToTheRewards(*this);
+    EXPECT_EQ(World::Current().Find<ResultsCollector>()->ResultsRequestsSent(),
+              1 + ResultsCollector::MAX_RESULTS_RETRY_COUNT);
+    ASSERT_TRUE(ApplicationState::Instance().Rewards);
+    EXPECT_EQ(ApplicationState::Instance().Rewards->TrophyAmount, 0);
+    EXPECT_EQ(ApplicationState::Instance().Rewards->CoinAmount, 0);
+    EXPECT_EQ(UserSettings::Get(Setting::MATCHES_PLAYED), 1);
+}
+
+} // namespace
+} // namespace tussel

@@ -1,0 +1,233 @@
+#include "match/results/end_game_flow.h"
+#include "match/results/results_collector.h"
+#include "match/results/results_view.h"
+#include "match/results/rewards_view.h"
+#include "match/results/stats_view.h"
+#include "sim/state/records/character.h"
+#include "support/log_capture.h"
+#include "support/test_world.h"
+
+#include <gmock/gmock.h>
+
+namespace tussel {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// A character as the display order sees it.
+struct Seat {
+    std::string Name;
+    WinState State;
+    bool Local = false;
+    int Team = 0;
+};
+
+std::vector<std::string> Sorted(std::vector<Seat> seats, int localTeam) {
+    ResultsCollector::SortCharacters<Seat>(
+        seats,
+        [](const Seat& seat) {
+            return ResultsCollector::SortKey{seat.State, seat.Local, seat.Team};
+        },
+        localTeam);
+    std::vector<std::string> names;
+    for (const Seat& seat : seats) {
+        names.push_back(seat.Name);
+    }
+    return names;
+}
+
+TEST(ResultsOrder, PutsWinnersFirstThenTheLocalPlayerThenItsTeam) {
+    constexpr WinState W = WinState::Win;
+    constexpr WinState D = WinState::Draw;
+    constexpr WinState L = WinState::Lose;
+    EXPECT_THAT(Sorted({{"opponent", W, false, 1}, {"local", L, true, 0}, {"mate", W, false, 0}}, 0),
+                ElementsAre("mate", "opponent", "local"));
+    // Draws pass nobody of another result, and swap only for the local player or its team.
+    EXPECT_THAT(Sorted({{"a", D, false, 1}, {"b", D, true, 1}}, 1), ElementsAre("b", "a"));
+    EXPECT_THAT(Sorted({{"a", D, false, 1}, {"b", D, false, 0}}, 0), ElementsAre("b", "a"));
+    EXPECT_THAT(Sorted({{"a", D, false, 0}, {"b", D, false, 0}}, 0), ElementsAre("a", "b"));
+    EXPECT_THAT(Sorted({{"lose", L, false, 1}, {"draw", D, false, 0}, {"win", W, false, 1}}, 0),
+                ElementsAre("lose", "draw", "win"));
+}
+
+TEST(ResultsOrder, StopsAtAMissingCharacter) {
+    std::vector<int> seats{2, 0, 1};
+    const auto key = [](const int& seat) {
+        return seat == 0 ? ResultsCollector::SortKey{} : ResultsCollector::SortKey{WinState::Win, seat == 1, 0};
+    };
+    EXPECT_FALSE(ResultsCollector::SortCharacters<int>(seats, key, 0));
+    EXPECT_THAT(seats, ElementsAre(2, 0, 1));
+}
+
+TEST(ResultsOrder, ConvertsBetweenWinStatesAndOutcomes) {
+    EXPECT_EQ(ResultsCollector::ToOutcome(WinState::Win), BattleOutcome::Win);
+    EXPECT_EQ(ResultsCollector::ToOutcome(WinState::Draw), BattleOutcome::Draw);
+    EXPECT_EQ(ResultsCollector::ToOutcome(WinState::Lose), BattleOutcome::Lose);
+    EXPECT_EQ(ResultsCollector::ToOutcome(static_cast<WinState>(9)), BattleOutcome::Lose);
+    EXPECT_EQ(ResultsCollector::ToWinState(BattleOutcome::Draw), WinState::Draw);
+    EXPECT_EQ(ResultsCollector::ToWinState(BattleOutcome::Lose), WinState::Lose);
+    EXPECT_EQ(ResultsCollector::ToWinState(static_cast<BattleOutcome>(9)), WinState::Lose);
+}
+
+TEST(ResultsPage, ScalesTheTopPlacesOfWinnersAndKeepsTheTeamSpotOnThePlates) {
+    EXPECT_EQ(ResultsView::ScaleFor(WinState::Win, 0, true), ResultsView::WIN_SCALE);
+    EXPECT_EQ(ResultsView::ScaleFor(WinState::Win, 1, true), ResultsView::DEFEAT_SCALE);
+    EXPECT_EQ(ResultsView::ScaleFor(WinState::Win, 1, false), ResultsView::WIN_SCALE);
+    EXPECT_EQ(ResultsView::ScaleFor(WinState::Win, 2, false), ResultsView::DEFEAT_SCALE);
+    EXPECT_EQ(ResultsView::ScaleFor(WinState::Draw, 0, true), ResultsView::DRAW_SCALE);
+    // A local player at the last place has no plate after it.
+    EXPECT_EQ(ResultsView::TeamSpotPlates(3), std::pair(3, 3));
+    EXPECT_EQ(ResultsView::TeamSpotPlates(2), std::pair(2, 3));
+}
+
+TEST(StatisticsPage, ShowsEachStatisticWithItsLabelAndSign) {
+    using Type = GameModeData::StatType;
+    const StatsTrackerFields tracker{.Kills = 3,
+                                     .Deaths = 2,
+                                     .DamageDealt = Fixed(5) / Fixed(2),
+                                     .MaxCoinsCollected = 3,
+                                     .CoinsDropped = 2,
+                                     .Goals = 0};
+    const std::tuple<Type, const char*, const char*> cases[] = {
+        {Type::Kills, "KILLS", "3"},
+        {Type::Deaths, "KOs", "2"},
+        {Type::DamageDealt, "DAMAGE DEALT", "2.5"},
+        {Type::ArenaCoins, "COINS", "7"},
+        {Type::MaxCoinsCollected, "MAX COINS COLLECTED", "+3"},
+        {Type::CoinsDropped, "COINS DROPPED", "-2"},
+        {Type::Goals, "GOALS", "0"},
+    };
+    for (const auto& [type, label, value] : cases) {
+        const auto stat = StatsView::StatFor(type, tracker, 7);
+        ASSERT_TRUE(stat);
+        EXPECT_EQ(stat->Label, label);
+        EXPECT_EQ(stat->Value, value) << label;
+    }
+    EXPECT_EQ(StatsView::StatFor(Type::MaxCoinsCollected, {}, 0)->Value, "0");
+    EXPECT_FALSE(StatsView::StatFor(static_cast<Type>(42), tracker, 0));
+}
+
+Item Reward(std::int16_t category, std::int16_t subcategory, std::int64_t value) {
+    return {.type = {category, subcategory}, .value = value};
+}
+
+struct RewardDecoding : testing::Test {
+    test::LogCapture Log;
+    const std::map<ItemType, std::string> Names{{{1, 0}, "Coin"},         {{2, 1}, "Trophy_Vevaz"},
+                                                {{2, 2}, "Trophy_Dadi"},  {{3, 1}, "Key_TusselStadium"},
+                                                {{800, 5}, "RoadStep_5"}, {{7, 7}, "Gem"}};
+    RewardsView::Decoded Decode(const ItemList& rewards) const {
+        return RewardsView::DecodeRewards(rewards, "Character_Vevaz", Names);
+    }
+};
+
+TEST_F(RewardDecoding, TellsTrophiesCoinsAndKeysApart) {
+    const auto decoded =
+        Decode({Reward(501, -1, 3), Reward(3, 1, 3), Reward(1, 0, 40), Reward(2, 1, 8), Reward(800, 5, 1)});
+    EXPECT_EQ(decoded.Coins, 40);
+    EXPECT_EQ(decoded.Keys, 3);
+    EXPECT_EQ(decoded.MetaKeys, 3);
+    EXPECT_EQ(decoded.Trophies, 8);
+    EXPECT_TRUE(Log.Errors().empty());
+}
+
+TEST_F(RewardDecoding, LogsWhatItCannotPlaceAndKeepsTheFirstOfEachKind) {
+    const auto decoded =
+        Decode({Reward(1, 0, 10), Reward(1, 0, 20), Reward(2, 2, 5), Reward(9, 9, 1), Reward(7, 7, 2)});
+    EXPECT_EQ(decoded.Coins, 10);
+    EXPECT_FALSE(decoded.Trophies);
+    EXPECT_THAT(Log.Errors(),
+                ElementsAre(HasSubstr("More than one instance of Coin"), HasSubstr("Unexpected item \"Trophy_Dadi\""),
+                            HasSubstr("Unable to resolve reward with id (9, 9)"),
+                            HasSubstr("Unexpected item \"Gem\"")));
+}
+
+struct TrophyCount : testing::Test {
+    test::TestWorld Game;
+    TrophyIncreaseAnimation& Animation = Game->Scene().AddChild("trophies").Add<TrophyIncreaseAnimation>();
+
+    int CountTo(int current, int change) {
+        Animation.AnimationDelay = 0;
+        Animation.SetupInitialTrophyValues(current, change);
+        for (int frame = 0; frame < 600 && (Animation.IsCounting() || frame == 0); ++frame) {
+            Game.Step();
+        }
+        return Animation.ShownTrophies();
+    }
+};
+
+TEST_F(TrophyCount, CountsFromTheOldTotalToTheNewOne) {
+    EXPECT_EQ(CountTo(100, 8), 108);
+    EXPECT_EQ(CountTo(100, -8), 92);
+    EXPECT_EQ(CountTo(3, -8), 0);
+}
+
+TEST_F(TrophyCount, FinishesAtOnceWhereTimeOrLengthIsZero) {
+    Animation.Length = 0;
+    Animation.NewTrophiesMovingTime = 0;
+    EXPECT_EQ(CountTo(100, 8), 108);
+    EXPECT_EQ(CountTo(50, 0), 50);
+}
+
+TEST_F(TrophyCount, StartsWhenShownAfterItsValuesArrived) {
+    Animation.Owner().SetActive(false);
+    Animation.AnimationDelay = 0;
+    Animation.SetupInitialTrophyValues(10, 5);
+    Game.Step();
+    EXPECT_FALSE(Animation.IsCounting());
+    Animation.Owner().SetActive(true);
+    for (int frame = 0; frame < 600 && Animation.ShownTrophies() != 15; ++frame) {
+        Game.Step();
+    }
+    EXPECT_EQ(Animation.ShownTrophies(), 15);
+}
+
+/// Counts what the chain does to it.
+class CountingPage final : public EndGamePage {
+public:
+    int Entered = 0;
+    int Exited = 0;
+
+private:
+    void OnPageEnter() override { ++Entered; }
+    void OnPageExit() override { ++Exited; }
+    void OnPageUpdate() override {}
+};
+
+TEST(EndGamePages, AdvanceOncePerEntryHoweverOftenTheyAreTappedOrTimedOut) {
+    test::TestWorld game;
+    CountingPage& first = game->Scene().AddChild("first").Add<CountingPage>();
+    CountingPage& second = game->Scene().AddChild("second").Add<CountingPage>();
+    second.Owner().SetActive(false);
+    first.NextPage = second;
+    first.MoveAutomaticallyToNextView = true;
+    first.TimeToMoveAutomaticallyToNextView = 0.5f;
+    first.Enter();
+    first.IgnoreInputs = true;
+    first.OnPointerClick();
+    EXPECT_EQ(first.Exited, 0);
+    first.IgnoreInputs = false;
+    first.OnPointerClick();
+    first.OnPointerClick();
+    first.MoveToNextEndGamePage();
+    EXPECT_EQ(first.Exited, 1);
+    EXPECT_EQ(second.Entered, 1);
+    EXPECT_FALSE(first.Owner().IsActive());
+    // Entered again, it may advance again.
+    first.Owner().SetActive(true);
+    first.Enter();
+    game.Run(1);
+    EXPECT_EQ(first.Exited, 2);
+    EXPECT_EQ(second.Entered, 2);
+}
+
+TEST(TrophyAnchor, GoesByTheCountOfDigits) {
+    EXPECT_EQ(TrophyIncreaseAnimation::AnchorFor(100, 4), 2);
+    EXPECT_EQ(TrophyIncreaseAnimation::AnchorFor(7, 4), 0);
+    EXPECT_EQ(TrophyIncreaseAnimation::AnchorFor(0, 4), 0);
+    EXPECT_EQ(TrophyIncreaseAnimation::AnchorFor(123456, 4), 3);
+}
+
+} // namespace
+} // namespace tussel
