@@ -9,5 +9,7 @@ void BuildLoginScene(SceneObject& scene);
 
 /// The overlay for the publisher's dialogs, with its host.
 void BuildPublisherDialogHost(SceneObject& root);
+/// Kept; opens only with the remote debug flag.
+void BuildDeveloperMenu(SceneObject& root);
 
 } // namespace tussel
