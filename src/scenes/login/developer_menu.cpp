@@ -1,3 +1,4 @@
+#include "app/debug/cheat_dashboard.h"
 #include "app/debug/cheat_menu_manager.h"
 #include "app/debug/cheat_pages.h"
 #include "engine/ui/canvas.h"
@@ -135,6 +136,19 @@ void BuildLag(Ui<> page) {
     Action(grid, "FORCE DISCONNECT", Call(lag, &CheatLagSimulator::ForceDisconnect), RED);
 }
 
+void BuildKiosk(Ui<> page) {
+    auto& kiosk = page.Object().Add<CheatDashboard>();
+    kiosk.DashboardTemplate = BuildDashboardUI;
+    kiosk.RowTemplate = BuildReplayRow;
+    Ui buttons = page.Column(GRID).At(TopLeft, GRID, GRID);
+    Action(buttons, "START KIOSK", Call(kiosk, &CheatDashboard::StartDashboard), GOLD);
+    Action(buttons, "SKIP REPLAY", Call(kiosk, &CheatDashboard::SkipReplay));
+    Action(buttons, "LIST REPLAYS", Call(kiosk, &CheatDashboard::GetReplays));
+    Action(buttons, "PLAY SELECTED", Call(kiosk, &CheatDashboard::PlaySelectedReplay));
+    Ui list = page.Well(INK).Fill({CONTROL_WIDTH + 2 * GRID, GRID, GRID, GRID}).ScrollList(GRID / 2);
+    kiosk.RowParent = list.Content().Object();
+}
+
 /// One control of each kind, bound to keys that only developers read.
 void BuildSettings(Ui<> page) {
     Ui grid = PageGrid(page);
@@ -192,7 +206,8 @@ void BuildPanel(Ui<> canvas, CheatMenuManager& menu) {
     const Pages pages = std::make_shared<std::vector<WeakHandle<SceneObject>>>();
     constexpr std::pair<const char*, void (*)(Ui<>)> PAGES[] = {
         {"GENERAL", BuildGeneral},         {"ACCOUNT", BuildAccount}, {"BOTS", BuildBots},
-        {"MATCHMAKING", BuildMatchMaking}, {"LAG", BuildLag},         {"SETTINGS", BuildSettings},
+        {"MATCHMAKING", BuildMatchMaking}, {"LAG", BuildLag},         {"KIOSK", BuildKiosk},
+        {"SETTINGS", BuildSettings},
     };
     for (const auto& [title, build] : PAGES) {
         Ui page = content.Group(title);

@@ -2,6 +2,8 @@
 
 namespace tussel {
 
+class DashboardUI;
+class ReplayInstance;
 class SceneObject;
 
 /// The scene "Login": the title screen, and the objects that the game keeps from its first visit on.
@@ -11,5 +13,10 @@ void BuildLoginScene(SceneObject& scene);
 void BuildPublisherDialogHost(SceneObject& root);
 /// Kept; opens only with the remote debug flag.
 void BuildDeveloperMenu(SceneObject& root);
+
+/// The replay kiosk: its scene between recordings, its screen over them, and a row of the menu's list of them.
+void BuildSplashScreen(SceneObject& scene);
+DashboardUI& BuildDashboardUI(SceneObject& root);
+ReplayInstance& BuildReplayRow(SceneObject& root);
 
 } // namespace tussel
