@@ -6,6 +6,7 @@
 #include "app/reminders/notification_manager.h"
 #include "app/session/orvane_session.h"
 #include "app/state/game_config.h"
+#include "app/state/scene_names.h"
 #include "app/state/server_environment.h"
 #include "app/state/user_settings.h"
 #include "backend/api/abstract_api_client.h"
@@ -125,6 +126,11 @@ void CheatGeneral::SkipTutorialAndLeaveGame() {
     UserSettings::Set(Setting::TUTORIAL_COMPLETED, true);
     UserSettings::Set(Setting::TUTORIAL_MATCH_COMPLETED, true);
     LeaveGame();
+}
+
+void CheatGeneral::OpenCharacterPreview() {
+    World::Current().LoadScene(SceneNames::CHARACTER_PREVIEW);
+    CloseMenu();
 }
 
 // The account page

@@ -42,6 +42,7 @@ public:
     void EndGame();
     void LeaveGame();
     void SkipTutorialAndLeaveGame();
+    void OpenCharacterPreview();
 
 private:
     void OnStart() override;

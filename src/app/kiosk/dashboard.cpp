@@ -4,6 +4,7 @@
 #include "app/kiosk/replay_runner.h"
 #include "app/state/application_state.h"
 #include "app/state/cloud_config.h"
+#include "app/state/scene_names.h"
 #include "backend/meta_game_config.h"
 #include "base/log.h"
 #include "base/text.h"
@@ -22,8 +23,6 @@
 
 namespace tussel {
 namespace {
-
-constexpr const char* SPLASH_SCREEN = "SplashScreen";
 
 /// By name in any letter case, or by number; only the three modes have an arena.
 BattleType ReadBattleType(std::string_view text) {
@@ -163,7 +162,7 @@ void Dashboard::Step() {
 
 void Dashboard::LoadSplashScreen() {
     ShowFileName({});
-    m_sceneLoadOperation = World::Current().LoadScene(SPLASH_SCREEN);
+    m_sceneLoadOperation = World::Current().LoadScene(SceneNames::SPLASH_SCREEN);
     m_state = State::LoadingSplashScreen;
 }
 

@@ -65,6 +65,7 @@ void BuildGeneral(Ui<> page) {
     Action(grid, "END MATCH", Call(general, &CheatGeneral::EndGame), GOLD);
     Action(grid, "LEAVE MATCH", Call(general, &CheatGeneral::LeaveGame));
     Action(grid, "SKIP TUTORIAL", Call(general, &CheatGeneral::SkipTutorialAndLeaveGame));
+    Action(grid, "CHARACTER PREVIEW", Call(general, &CheatGeneral::OpenCharacterPreview));
 }
 
 void BuildAccount(Ui<> page) {

@@ -18,5 +18,7 @@ void BuildDeveloperMenu(SceneObject& root);
 void BuildSplashScreen(SceneObject& scene);
 DashboardUI& BuildDashboardUI(SceneObject& root);
 ReplayInstance& BuildReplayRow(SceneObject& root);
+/// The character preview tool, which draws the hit areas of the basic attack.
+void BuildCharacterPreviewScene(SceneObject& scene);
 
 } // namespace tussel
