@@ -30,8 +30,16 @@ struct Recording {
     std::uint64_t Checksum = 0;
 };
 
-Recording Record(std::string_view mode, int seed) {
+/// With `fasterCharacters`, on content of its own, which the game does not have.
+Recording Record(std::string_view mode, int seed, bool fasterCharacters = false) {
     const SimContent content;
+    DatabaseFile tuned = DatabaseFile::Of(AssetResolver::Database());
+    for (Json& asset : tuned.Database.AsArray()) {
+        if (fasterCharacters && asset.At("$type").AsString() == "CharacterSpec") {
+            asset["Speed"] = asset.At("Speed").AsDouble() * 1.5;
+        }
+    }
+    const SimContent own(tuned.LoadAssets());
     const AI ai = AI::Load();
     BotMatch match(ai, *std::ranges::find(COMPETITIVE_MODES, mode, &CompetitiveMode::Name),
                    {.Seed = seed, .IsRecorded = true});
@@ -112,9 +120,13 @@ TEST(KioskChoice, WalksTheListingFromItsEndThenStartsAgainAndTakesAForcedIdFirst
     EXPECT_EQ(Dashboard::ChooseNext({}, shown, forced), std::nullopt);
 }
 
+TEST(KioskRecordings, ThatCarryTheirOwnContentDiffer) {
+    EXPECT_NE(Record("gems", 2, true).Checksum, Record("gems", 2).Checksum);
+}
+
 TEST_F(Kiosk, PlaysEachRecordingWithItsOwnContentNewestKeyFirst) {
     const std::map<std::string, Recording> recordings = {
-        {"A", Record("coins", 1)}, {"B", Record("gems", 2)}, {"C 1", Record("ball", 3)}};
+        {"A", Record("coins", 1)}, {"B", Record("gems", 2, true)}, {"C 1", Record("ball", 3)}};
     for (const auto& [key, recording] : recordings) {
         Store(key, recording.Text);
     }
