@@ -100,9 +100,14 @@ TEST(DeveloperMenu, OpeningRestsTheErrorOverlayWithoutChangingItsSwitch) {
     game.WaitForMenu();
     ErrorNotifier& overlay = *ErrorNotifier::Instance();
     CheatMenuManager& menu = *CheatMenuManager::Instance();
+    Log::Error("Something went wrong where a tester can see it.");
+    game.Run(0.1);
+    game.Shot("error_overlay");
+    EXPECT_THAT(overlay.ShownText(), HasSubstr("Something went wrong"));
 
     menu.SetCheatMenuOpen(true);
     EXPECT_FALSE(overlay.IsEnabled());
+    EXPECT_EQ(overlay.ShownText(), "");
     EXPECT_TRUE(ErrorNotifier::Enabled());
     EXPECT_TRUE(UserSettings::Get(Setting::DEBUG_ENABLE_ERROR_NOTIFIER));
     menu.SetCheatMenuOpen(false);
