@@ -7,7 +7,11 @@
 #include "backend/api/abstract_api_client.h"
 #include "backend/meta_game_client.h"
 #include "backend/meta_game_config.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/dropdown.h"
+#include "engine/ui/controls/text_field.h"
 #include "engine/ui/images.h"
+#include "engine/ui/label.h"
 #include "match/runner/sim_util.h"
 #include "sim/systems/bots/ai.h"
 #include "sim/systems/bots/ai_helpers.h"
@@ -210,6 +214,62 @@ TEST(DeveloperMenu, AStagingBuildStartsWithTheMenuInPlace) {
     game.WaitForMenu();
     EXPECT_EQ(MetaGameClient::Instance().Server(), Server::Staging);
     EXPECT_THAT(game.Logged.Errors(), IsEmpty());
+}
+
+} // namespace
+} // namespace tussel::test
+
+namespace tussel::test {
+namespace {
+
+TEST(DeveloperSettingControls, ShowTheStoredValueAndStoreWhatIsChosen) {
+    TestWorld world;
+    UserSettings::Data().SetValue("DebugChoice", "Slow");
+    UserSettings::Data().SetValue("DebugDecimal", 2.5f);
+    std::vector<std::pair<std::string, bool>> heard;
+    const Subscription listening = EventSystem::AddListener<CheatToggleChanged>(
+        [&](const CheatToggleChanged& changed) { heard.emplace_back(changed.settingsField, changed.value); });
+
+    const auto build = [](SceneObject& root) {
+        auto& toggle = root.AddChild("Toggle").Add<CheatToggleSettings>();
+        toggle.SettingsField = "DebugOption";
+        toggle.DefaultValue = true;
+        toggle.Control = toggle.Owner().Add<Toggle>();
+        auto& choice = root.AddChild("Choice").Add<CheatDropdownSelection>();
+        choice.SettingsField = "DebugChoice";
+        choice.Control = choice.Owner().Add<Dropdown>();
+        choice.Control->Options = {"Default", "Fast", "Slow"};
+        auto& decimal = root.AddChild("Decimal").Add<CheatDecimalSettings>();
+        decimal.SettingsField = "DebugDecimal";
+        decimal.Control = decimal.Owner().Add<TextField>();
+    };
+    world.Scene().Instantiate(build, "Controls");
+    world.Step();
+
+    auto& toggle = *world->Find<CheatToggleSettings>();
+    auto& choice = *world->Find<CheatDropdownSelection>();
+    auto& decimal = *world->Find<CheatDecimalSettings>();
+    EXPECT_TRUE(toggle.Control->IsOn());
+    EXPECT_EQ(choice.Control->Value(), 2);
+    EXPECT_EQ(decimal.Control->Text(), "2.5");
+
+    toggle.OnCheatToggled(false);
+    choice.OnCheatDropdownValueChanged(1);
+    decimal.OnCheatDecimalValueChanged("inf");
+    EXPECT_FALSE(UserSettings::Data().Get("DebugOption", true));
+    EXPECT_EQ(UserSettings::Data().Get("DebugChoice", std::string()), "Fast");
+    EXPECT_EQ(UserSettings::Data().Get("DebugDecimal", 0.0f), 2.5f);
+    EXPECT_THAT(heard, ElementsAre(std::pair<std::string, bool>("DebugOption", false)));
+}
+
+TEST(DeveloperStatistics, RefreshTwiceASecondWithTheFrameRate) {
+    TestWorld world;
+    auto& stats = world.Scene().AddChild("Stats").Add<CheatBasicStats>();
+    stats.Text = stats.Owner().AddChild("Text").Add<Label>();
+    world.Run(0.4f);
+    EXPECT_EQ(stats.Text->Text, "");
+    world.Run(0.2f);
+    EXPECT_EQ(stats.Text->Text, "FPS: 60.0");
 }
 
 } // namespace
