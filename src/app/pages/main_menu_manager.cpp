@@ -7,7 +7,18 @@
 #include "app/state/scene_names.h"
 #include "app/state/user_settings.h"
 #include "base/clock.h"
+#include "base/log.h"
 #include "engine/scene/world.h"
+#include "menus/catalog/catalog_entries.h"
+#include "menus/catalog/game_mode_collection.h"
+#include "menus/catalog/item_catalog.h"
+#include "menus/characters/character_menu_page.h"
+#include "menus/characters/character_selection_page.h"
+#include "menus/game_modes/game_mode_info_page.h"
+#include "menus/game_modes/game_mode_selection_page.h"
+#include "menus/items/how_to_use_item_popup.h"
+#include "menus/navigation/tab_manager.h"
+#include "menus/tiers/tier_pages.h"
 #include "menus/widgets/floating_text_manager.h"
 
 namespace tussel {
@@ -47,11 +58,95 @@ void MainMenuManager::OnStart() {
 
 void MainMenuManager::OpenView(MainMenuView view) {
     switch (view) {
-    default:
-        if (FirstMenu) {
-            ChangeMenu(*FirstMenu);
+    case MainMenuView::CharacterMenu:
+        if (CharacterMenu) {
+            OpenCharacterMenuView();
+            return;
         }
+        break;
+    case MainMenuView::GameModeSelection:
+        if (GameModeSelection) {
+            MoveToGameModeSelection();
+            return;
+        }
+        break;
+    case MainMenuView::GameModeInfo:
+        if (GameModeSelection && GameModeInfo) {
+            const GameModeData* mode =
+                GameModeCollection::Current().FindByBattleType(ApplicationState::Instance().MainMenuGameMode);
+            if (mode) {
+                GameModeSelection->SetupGameModeInfoPage(*mode);
+            }
+            ChangeMenu(*GameModeInfo);
+            return;
+        }
+        break;
+    default: break;
     }
+    if (FirstMenu) {
+        ChangeMenu(*FirstMenu);
+    }
+}
+
+void MainMenuManager::MoveToCharacterSelection() {
+    ChangeMenu(*CharacterSelection);
+}
+
+void MainMenuManager::MoveToGameModeSelection() {
+    ChangeMenu(*GameModeSelection);
+}
+
+// The pages that these two lead to are not part of this menu yet. Until they are, the way there ends here, with
+// a word in the log, and the page that asked stays as it is.
+
+void MainMenuManager::MoveToMatchmaking(const CharacterVisualData& character) {
+    Log::Warning("There is no matchmaking page to queue with {}.", character.UniqueId);
+}
+
+void MainMenuManager::OpenCharacterMenuView() {
+    if (SidebarTabManager) {
+        SidebarTabManager->TabButtonPressed(1);
+    }
+    const ApplicationState& state = ApplicationState::Instance();
+    const ItemCatalog& catalog = ItemCatalog::Current();
+    OpenCharacterMenu(catalog.GetCharacter(state.SelectedCharacterMenuCharacter), false);
+    const std::string& itemId = state.SelectedCharacterMenuItem;
+    if (itemId.empty()) {
+        return;
+    }
+    const ItemData* item = catalog.TryToGetHat(itemId);
+    item = item ? item : catalog.TryToGetWeapon(itemId);
+    if (!item) {
+        Log::Error("Couldn't return to item view of item with id: {}", itemId);
+        return;
+    }
+    CharacterMenu->OpenItemViewImmediately(*item);
+}
+
+void MainMenuManager::MoveToCharacterMenu(const CharacterVisualData& character, bool enteredFromMainView) {
+    ApplicationState& state = ApplicationState::Instance();
+    state.SelectedCharacterMenuCharacter = character.UniqueId;
+    state.SelectedCharacterMenuItem.clear();
+    OpenCharacterMenu(character, enteredFromMainView);
+}
+
+void MainMenuManager::OpenCharacterMenu(const CharacterVisualData& character, bool enteredFromMainView) {
+    if (!CharacterMenu) {
+        return;
+    }
+    ChangeMenu(*CharacterMenu);
+    CharacterMenu->SetupCharacter(character);
+    CharacterMenu->SetExitButton(enteredFromMainView);
+}
+
+void MainMenuManager::ShowNewItemPopups() {
+    auto& queue = ApplicationState::Instance().NewUnlockedItems;
+    if (!HowToUseItem || HowToUseItem->Owner().IsActive() || queue.empty()) {
+        return;
+    }
+    HowToUseItem->Setup(*queue.front());
+    queue.pop_front();
+    OpenPopup(*HowToUseItem);
 }
 
 void MainMenuManager::ChangeMenu(MainMenuPage& page) {
@@ -71,6 +166,16 @@ void MainMenuManager::ChangeMenu(MainMenuPage& page) {
     m_currentMenu = page;
     page.Owner().SetActive(true);
     page.OnEnter();
+}
+
+void MainMenuManager::MoveToTierUpgradePage(int newTier) {
+    TierUpgrade->Setup(newTier);
+    ChangeMenu(*TierUpgrade);
+}
+
+void MainMenuManager::DebugOpenChestWithItems(std::vector<ChestOpenPage::ChestItem> items) {
+    ChestOpen->InitWithDebugItems(std::move(items), {}, *CurrentMenu(), true);
+    ChangeMenu(*ChestOpen);
 }
 
 void MainMenuManager::OpenPopup(PopupView& popup) {

@@ -3,13 +3,14 @@
 #include "app/pages/main_menu_page.h"
 #include "app/state/application_state.h"
 #include "engine/scene/singleton.h"
+#include "menus/rewards/chest_open_page.h"
 
 namespace tussel {
 
 class Canvas;
 class CharacterMenuPage;
 class CharacterSelectionPage;
-class ChestOpenPage;
+struct CharacterVisualData;
 class EditNamePage;
 class GameModeInfoPage;
 class GameModeSelectionPage;
@@ -18,6 +19,7 @@ class MatchmakingPage;
 class PopupView;
 class TabManager;
 class TierUpgradePage;
+struct CharacterVisualData;
 
 /// Switches between the pages of the main menu. Pages are not stacked: going back is a switch like any other.
 /// Instance() is null in every other scene.
@@ -46,6 +48,22 @@ public:
     /// Closes every popup and the toast. The current page, too, is exited and entered again.
     void ChangeMenu(MainMenuPage& page);
 
+    void MoveToCharacterSelection();
+    void MoveToGameModeSelection();
+    /// The queue for a match with that character. The mode and the kind of match were chosen before.
+    void MoveToMatchmaking(const CharacterVisualData& character);
+    /// The character's page, with its way back to the lobby when `enteredFromMainView`. Remembers the character, so
+    /// that the menu can come back to it after item training.
+    void MoveToCharacterMenu(const CharacterVisualData& character, bool enteredFromMainView);
+    /// Shows the celebration of a new tier.
+    void MoveToTierUpgradePage(int newTier);
+    /// The reveal with ready-made entries, from the developer's menu. It returns to the current page.
+    void DebugOpenChestWithItems(std::vector<ChestOpenPage::ChestItem> items);
+    void OpenCharacterMenu(const CharacterVisualData& character, bool enteredFromMainView);
+    /// Opens the new-item popup for the first queued item, and takes that item off the queue. Nothing while the
+    /// popup is open already.
+    void ShowNewItemPopups();
+
     void OpenPopup(PopupView& popup);
     /// Only the popup on top can be closed.
     void ClosePopup(PopupView& popup);
@@ -63,6 +81,7 @@ private:
     void OnStart() override;
 
     void OpenView(ApplicationState::MainMenuView view);
+    void OpenCharacterMenuView();
 
     WeakHandle<MainMenuPage> m_currentMenu;
 };

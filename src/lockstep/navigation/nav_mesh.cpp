@@ -55,6 +55,12 @@ void NavMesh::FindCorners(std::span<const FixedVector2> seeds) {
         m_corners.insert(m_corners.end(), seen.begin(), seen.end());
         unseen.erase(seen.begin(), seen.end());
     }
+
+    std::vector<Bounds2D> points;
+    for (const NavCorner& corner : m_corners) {
+        points.push_back({corner.Position, corner.Position});
+    }
+    m_cornerIndex.Rebuild(points);
 }
 
 void NavMesh::TraceRim() {

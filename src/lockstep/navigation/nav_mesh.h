@@ -39,6 +39,10 @@ public:
 
     /// The seeds count among them.
     std::span<const NavCorner> Corners() const { return m_corners; }
+    /// Calls visit(index) for each corner within `area`, edges included, in the order of Corners().
+    template <class Visit> void ForEachCornerIn(const Bounds2D& area, Visit&& visit) const {
+        m_cornerIndex.ForEach(area, std::forward<Visit>(visit));
+    }
     Fixed RouteLength(CornerIndex from, CornerIndex to) const { return Fixed::FromRaw(m_lengths[Cell(from, to)]); }
     CornerIndex NextCorner(CornerIndex from, CornerIndex to) const { return m_nextCorners[Cell(from, to)]; }
 
@@ -72,6 +76,7 @@ private:
     std::vector<RimEdge> m_rim;
     BoundsIndex m_rimIndex;
     std::vector<NavCorner> m_corners;
+    BoundsIndex m_cornerIndex;
     /// Raw lengths, at half the size of a Fixed so that the table stays in the cache.
     std::vector<std::int32_t> m_lengths;
     std::vector<CornerIndex> m_nextCorners;

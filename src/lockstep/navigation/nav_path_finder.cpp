@@ -29,8 +29,8 @@ NavPathFinder::NavPathFinder(const NavMesh& mesh) : m_mesh(&mesh) {
 }
 
 std::span<const FixedVector3> NavPathFinder::FindPath(FixedVector2 start, FixedVector2 target) {
-    start = m_mesh->NearestPoint(start);
-    target = m_mesh->NearestPoint(target);
+    start = Snapped(m_start, start);
+    target = Snapped(m_target, target);
 
     m_path.clear();
     m_path.push_back(start.XOY());
@@ -43,6 +43,13 @@ std::span<const FixedVector3> NavPathFinder::FindPath(FixedVector2 start, FixedV
     }
     m_path.push_back(target.XOY());
     return m_path;
+}
+
+FixedVector2 NavPathFinder::Snapped(Snap& last, FixedVector2 point) const {
+    if (!last.IsSet || last.Point != point) {
+        last = {point, m_mesh->NearestPoint(point), true};
+    }
+    return last.OnMesh;
 }
 
 void NavPathFinder::AppendRoute(Route route) {
@@ -112,16 +119,17 @@ void NavPathFinder::ListBends(Fixed limit, FixedVector2 start, FixedVector2 targ
     m_firstBends.clear();
     m_lastBends.clear();
     const auto corners = m_mesh->Corners();
-    for (NavMesh::CornerIndex index = 0; index < corners.size(); ++index) {
+    const auto consider = [&](std::size_t at) {
+        const auto index = static_cast<NavMesh::CornerIndex>(at);
         const FixedVector2 toStart = start - corners[index].Position;
         const FixedVector2 toTarget = target - corners[index].Position;
         if (UnderestimatedLength(toStart) + UnderestimatedLength(toTarget) >= limit) {
-            continue;
+            return;
         }
         const bool canBeFirst = CanBendAt(corners[index], toStart);
         const bool canBeLast = CanBendAt(corners[index], toTarget);
         if (!canBeFirst && !canBeLast) {
-            continue;
+            return;
         }
         const Fixed fromStart = toStart.Magnitude();
         const Fixed fromTarget = toTarget.Magnitude();
@@ -131,6 +139,15 @@ void NavPathFinder::ListBends(Fixed limit, FixedVector2 start, FixedVector2 targ
         if (canBeLast) {
             m_lastBends.push_back({fromStart + fromTarget, fromTarget, index, std::nullopt});
         }
+    };
+    // The estimate is at least the distance along either axis, so a corner whose distances to the two ends along one
+    // axis already add up to the limit is no bend. That leaves a rectangle around the ends.
+    const FixedVector2 span = FixedVector2(FixedMath::Abs(target.X - start.X), FixedMath::Abs(target.Y - start.Y));
+    if (span.X < limit && span.Y < limit) {
+        const FixedVector2 spare(Fixed::FromRaw((limit - span.X).Raw() / 2),
+                                 Fixed::FromRaw((limit - span.Y).Raw() / 2));
+        const Bounds2D ends = Bounds2D::Between(start, target);
+        m_mesh->ForEachCornerIn({ends.Min - spare, ends.Max + spare}, consider);
     }
 
     const auto promise = [](const Bend& bend) { return std::pair(bend.LowerBound.Raw(), bend.Corner); };

@@ -32,6 +32,16 @@ private:
         NavMesh::CornerIndex Last;
     };
 
+    /// The last point snapped at one end. A walker's goal seldom moves between searches, and snapping is a good part
+    /// of a short search.
+    struct Snap {
+        FixedVector2 Point;
+        FixedVector2 OnMesh;
+        bool IsSet = false;
+    };
+
+    FixedVector2 Snapped(Snap& last, FixedVector2 point) const;
+
     void AppendRoute(Route route);
     /// For an end behind a slit so narrow that no corner is in sight of it. Answers whether there is a way.
     bool AppendWayByRim(FixedVector2 start, FixedVector2 target);
@@ -45,6 +55,8 @@ private:
     std::vector<Bend> m_firstBends;
     std::vector<Bend> m_lastBends;
     std::vector<FixedVector3> m_path;
+    Snap m_start;
+    Snap m_target;
 };
 
 } // namespace tussel

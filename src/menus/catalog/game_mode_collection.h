@@ -55,6 +55,7 @@ struct GameModeData {
 class GameModeCollection {
 public:
     GameModeCollection();
+    explicit GameModeCollection(std::vector<GameModeData> gameModes) : m_gameModes(std::move(gameModes)) {}
     static const GameModeCollection& Current();
 
     const std::vector<GameModeData>& GameModes() const { return m_gameModes; }

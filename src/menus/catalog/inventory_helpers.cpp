@@ -22,9 +22,13 @@ bool ItemIsUnlocked(std::string_view itemName) {
 }
 
 std::int64_t GetTotalTrophyCount() {
+    return GetTotalTrophyCount(MetaGameConfig::Instance());
+}
+
+std::int64_t GetTotalTrophyCount(const TusselGameConfig& config) {
     std::int64_t total = 0;
     for (const auto& row : TrophyItemList::Data) {
-        total += GetItemCount(row.ItemName);
+        total += config.GetItemCount(row.ItemName);
     }
     return total;
 }

@@ -2,6 +2,10 @@
 
 #include "backend/protocol/values.h"
 
+namespace tussel {
+class TusselGameConfig;
+}
+
 /// What the player holds, by the backend's item names. Anything that is not held counts 0.
 namespace tussel::InventoryHelpers {
 
@@ -11,5 +15,6 @@ std::int64_t GetItemCount(ItemType itemId);
 int GetItemLevel(std::string_view itemName);
 bool ItemIsUnlocked(std::string_view itemName);
 std::int64_t GetTotalTrophyCount();
+std::int64_t GetTotalTrophyCount(const TusselGameConfig& config);
 
 } // namespace tussel::InventoryHelpers

@@ -58,7 +58,7 @@ void AddIntro(SceneObject& scene) {
     intro->ReadyText = word("READY?", TEXT);
     intro->GoText = word("GO!", GOLD);
     intro->EndText = word("TIME'S UP!", GOLD);
-    Ui instructions = canvas.Heading("", 84).At(Center, 0, 264).Hidden();
+    Ui instructions = canvas.Heading("", 84).At(Center, 0, 312).Hidden();
     instructions.With<CanvasGroup>();
     intro->ModeDescriptionText = instructions;
 }

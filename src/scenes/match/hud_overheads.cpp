@@ -40,7 +40,7 @@ CharacterWidget& BuildCoinCount(SceneObject& object) {
     Ui root = Ui(object).Size(72).Named("CoinCount");
     Ui visuals = root.Group("Visuals");
     Ui counter = root.With<CoinCount>();
-    counter->PositionHeight = BAR_HEIGHT_ABOVE_FEET + 86;
+    counter->PositionHeight = BAR_HEIGHT_ABOVE_FEET + 100;
     counter->ReplayPositionHeight = 215;
     counter->Visuals = visuals;
     counter->CoinBackgroundImage = visuals.Image("");

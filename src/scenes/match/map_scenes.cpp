@@ -12,6 +12,8 @@
 #include "menus/catalog/game_mode_collection.h"
 #include "scenes/match/arena_model.h"
 #include "scenes/match/hud.h"
+#include "scenes/match/mode_scenery.h"
+#include "scenes/match/tutorial_hud.h"
 #include "view/camera/game_camera.h"
 #include "view/camera/post_camera.h"
 #include "view/effects/effects.h"
@@ -84,7 +86,11 @@ void BuildMapScene(SceneObject& scene, const Arena& arena) {
     AddCamera(scene, arena, competitive);
     AddModel(scene.AddChild("Arena"), ArenaModel(map, arena.Theme));
     AddMatch(scene, mode);
-    BuildMatchHud(scene, mode);
+    const MatchHud hud = BuildMatchHud(scene, mode);
+    AddModeScenery(scene, map, mode, hud);
+    if (arena.Scene == std::string_view(SceneNames::TUTORIAL)) {
+        AddTutorial(scene, hud);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/popups/general_message_popup.h"
 #include "scenes/kit/popups.h"
 #include "scenes/menus/menu_context.h"
+#include "scenes/menus/reward_pages.h"
 
 namespace tussel {
 namespace {
@@ -18,10 +19,14 @@ constexpr void (*BUILDERS[])(MenuContext&) = {
     BuildMessagePopup,
 
     // The lobby and what it leads to
+    BuildLobbyPage, BuildGameModeSelectionPage, BuildGameModeInfoPage, BuildCharacterSelectionPage, BuildProfilePages,
+    BuildLeaderboardsPage,
 
     // Characters
+    BuildSidebar, BuildCharacterCollectionPage, BuildCharacterMenuPage, BuildNewItemPopup, BuildEventsPage,
 
     // Boxes, the shop and progress
+    BuildChestOpenPage, BuildShopPage, BuildChestPreviewPopup, BuildTierPages,
 
     // Matchmaking
 };

@@ -9,5 +9,11 @@ void RegisterTemplates();
 
 /// The views of the characters, which menus find under CharacterRig::TEMPLATE_FOLDER.
 void RegisterCharacterTemplates();
+/// The views of each weapon's two attacks, with the aiming markers.
+void RegisterWeaponTemplates();
+/// How each hat's super ability looks while it runs.
+void RegisterHatTemplates();
+/// The views of coins, gems, the ball, the gem rocks and projectiles.
+void RegisterItemTemplates();
 
 } // namespace tussel

@@ -1,6 +1,7 @@
 #include "sim/headless/soak.h"
 
 #include "base/log.h"
+#include "base/scope_exit.h"
 #include "lockstep/network/simulated_network.h"
 #include "lockstep/session/lockstep_session.h"
 #include "sim/headless/headless_match.h"
@@ -9,6 +10,7 @@
 #include "sim/state/events/events.h"
 #include "sim/state/modes/arena_game_mode_spec.h"
 #include "sim/systems/bots/ai.h"
+#include "sim/systems/bots/ai_helpers.h"
 #include "sim/systems/host/sim_game.h"
 
 #include <list>
@@ -24,11 +26,19 @@ constexpr Seconds TIME_AFTER_THE_END{3.0};
 constexpr int CHECKSUM_INTERVAL = 5;
 constexpr double JITTER_SHARE = 0.25;
 
+/// How a peer may differ from the others without meaning any harm.
+struct Oddities {
+    bool HasBotSwitchesSet = false;
+    bool ClaimsToBeABot = false;
+};
+
 /// One client, with one player.
 class Peer {
 public:
-    Peer(const AI& ai, const CompetitiveMode& mode, LockstepSessionArguments arguments, std::uint64_t seed)
-        : m_mode(mode), m_random(seed), m_brains(ai.CreateBehaviorTree(mode.BattleType, BotDifficulty::Easy)),
+    Peer(const AI& ai, const CompetitiveMode& mode, LockstepSessionArguments arguments, std::uint64_t seed,
+         Oddities oddities)
+        : m_mode(mode), m_random(seed), m_oddities(oddities),
+          m_brains(ai.CreateBehaviorTree(mode.BattleType, BotDifficulty::Easy)),
           m_session(m_game, std::move(arguments)) {
         m_game.BotTreeRunner = m_brains;
         m_game.Callbacks.OnGameStart.Listen([this] { Join(); });
@@ -40,10 +50,25 @@ public:
     LockstepSession& Session() { return m_session; }
     bool HasEnded() const { return m_hasEnded; }
 
+    /// The switches are the process's, so they are set for as long as this peer simulates.
+    void Update(Seconds elapsed) {
+        if (m_oddities.HasBotSwitchesSet) {
+            AIHelpers::DisableBots = true;
+            AIHelpers::BotsDifficulty = BotDifficulty::Hard;
+        }
+        const ScopeExit reset([] {
+            AIHelpers::DisableBots = false;
+            AIHelpers::BotsDifficulty = BotDifficulty::Auto;
+        });
+        m_session.Update(elapsed);
+    }
+
 private:
     void Join() {
         const int playerIndex = m_session.LocalPlayers().front();
-        m_session.SendPlayerData(playerIndex, RuntimePlayer::ToByteArray(m_mode.DrawPlayer(playerIndex, m_random)));
+        RuntimePlayer record = m_mode.DrawPlayer(playerIndex, m_random);
+        record.IsBot = m_oddities.ClaimsToBeABot;
+        m_session.SendPlayerData(playerIndex, RuntimePlayer::ToByteArray(record));
         m_game.InputSource = [this, player = RandomPlayer(playerIndex, m_random.NextBits())](int, int) mutable {
             return player.NextInput(*static_cast<Frame*>(m_session.PredictedFrame()));
         };
@@ -51,6 +76,7 @@ private:
 
     const CompetitiveMode& m_mode;
     Random m_random;
+    Oddities m_oddities;
     /// For the shadows.
     std::shared_ptr<BotBrains> m_brains;
     SimGame m_game;
@@ -90,7 +116,9 @@ public:
                 .ClientId = std::to_string(peer),
                 .Transport = &m_network.Connect(),
                 .ResimulateEveryTick = options.ResimulateEveryTick};
-            m_peers.emplace_back(ai, mode, std::move(arguments), random.NextBits());
+            const Oddities oddities{.HasBotSwitchesSet = options.HasOddPeers && peer == 0,
+                                    .ClaimsToBeABot = options.HasOddPeers && peer == 1};
+            m_peers.emplace_back(ai, mode, std::move(arguments), random.NextBits(), oddities);
         }
     }
 
@@ -118,15 +146,25 @@ private:
     void Advance() {
         m_network.Advance(DRAWN_FRAME);
         for (Peer& peer : m_peers) {
-            peer.Session().Update(DRAWN_FRAME);
+            peer.Update(DRAWN_FRAME);
         }
     }
 
     /// From the frames and not from delivered events, of which some are only predicted.
     Subscription CountActivity(SoakActivity& activity) {
         return m_peers.front().Game().Callbacks.OnSimulateFinished.Add([&activity](const Frame& frame) {
-            for (const SimEventBase* event = frame.NewestEvent(); frame.IsVerified && event; event = event->Next) {
+            if (!frame.IsVerified) {
+                return;
+            }
+            for (const SimEventBase* event = frame.NewestEvent(); event; event = event->Next) {
                 Count(activity, frame, *event);
+            }
+            // Only read: the frame's ranges cannot be had from a const one.
+            for (const Character& character : const_cast<Frame&>(frame).GetAllCharacters()) {
+                if (character.Fields.BotBehavior == BotBehavior::DevuRavovShadow) {
+                    ++activity.ShadowTicks;
+                    break;
+                }
             }
         });
     }

@@ -16,6 +16,9 @@ struct SoakOptions {
     int LossPercent = 0;
     /// See LockstepSessionArguments.
     bool ResimulateEveryTick = false;
+    /// The first peer has the developer's bot switches set, and the second sends its record marked as a bot's. Neither
+    /// may change what any peer simulates.
+    bool HasOddPeers = false;
 };
 
 /// What went on in the verified ticks. A soak in which little happens proves little.
@@ -27,6 +30,8 @@ struct SoakActivity {
     int CoinsCollected = 0;
     int GemsScored = 0;
     int Goals = 0;
+    /// Ticks in which a shadow was about.
+    int ShadowTicks = 0;
 
     Json Summary() const;
 };

@@ -1,6 +1,7 @@
 #include "view/attacks/attack_views.h"
 
 #include "match/runner/sim_util.h"
+#include "view/attacks/range_indicator.h"
 #include "view/characters/character_actions.h"
 #include "view/characters/character_visuals.h"
 
@@ -22,12 +23,18 @@ void SpecialAttackView::Init(EntityRefCharacter character, CharacterVisuals& vis
     m_isLocalPlayer = !SimUtil::FrameAvailable() || (wielder && SimUtil::IsFirstLocalPlayer(wielder->Fields.Player));
 }
 
+// A marker that shows up late starts at the size that it would have grown to.
 void SpecialAttackView::OnUpdate() {
     const Character* wielder = m_isLocalPlayer && Indicator ? GetCharacter() : nullptr;
     if (!wielder || wielder->ActionInfo.LoadingSpecialAttack == m_rangeIndicatorActive) {
         return;
     }
     m_rangeIndicatorActive = !m_rangeIndicatorActive;
+    if (m_rangeIndicatorActive) {
+        Indicator->Show((SimUtil::CurrentFrame()->Time() - wielder->ActionInfo.SpecialAttackLoadStartTime).ToFloat());
+    } else {
+        Indicator->Hide();
+    }
 }
 
 } // namespace tussel

@@ -6,6 +6,8 @@
 #include "sim/state/events/events.h"
 #include "sim/state/frame.h"
 #include "sim/state/modes/game_mode_spec.h"
+#include "view/characters/character_actions.h"
+#include "view/hud/match_intro.h"
 
 namespace tussel {
 namespace {
@@ -149,17 +151,32 @@ void GameCamera::OnLateUpdate() {
     FilterJitter(target);
 }
 
+// A lost connection may take the player's view away during any wait; the sequence then goes on without it.
 Routine GameCamera::ShowPlayerCloseup() {
+    const auto playerActions = [this] { return Player() ? Player()->Find<CharacterActions>() : nullptr; };
     co_await Wait::Seconds(OVERVIEW_TIME);
     SetCameraState(PlayerCloseup, FLY_IN_TIME);
+    const WeakHandle<MatchIntro> intro = MatchIntro::Instance();
     co_await Wait::Seconds(FLY_IN_TIME);
 
+    if (CharacterActions* actions = playerActions()) {
+        actions->PlayWelcomeAnimation();
+    }
     co_await Wait::Seconds(WELCOME_TIME);
 
     MatchIsAboutToStart() = true;
+    if (intro) {
+        intro->ShowReadyText(READY_TIME);
+    }
     SetCameraState(MoveToMatchView, READY_TIME);
     co_await Wait::Seconds(READY_TIME);
 
+    if (CharacterActions* actions = playerActions()) {
+        actions->ForceResetToIdle();
+    }
+    if (intro) {
+        intro->ShowGoText(1);
+    }
     SetCameraState(MatchView, MIN_STATE_DURATION);
 }
 

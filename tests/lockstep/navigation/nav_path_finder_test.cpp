@@ -139,5 +139,30 @@ TEST_F(Navigation, AmongClutterAlwaysFindsAPathThatNeverLeavesTheMesh) {
     EXPECT_EQ(checksum, 0xB7269D79D2DA00FAU);
 }
 
+TEST_F(Navigation, AnswersAsAFreshFinderWouldWhateverItSearchedBefore) {
+    Enclose(18, 1, 8);
+    Clutter(52, 18);
+    World();
+    const NavMesh& mesh = *Map.FindNavMesh("Floor");
+    NavPathFinder finder(mesh);
+
+    // Walkers search again and again with one end kept, or both, and shadows share one finder between searches.
+    for (int search = 0; search < 120; ++search) {
+        const FixedVector2 kept = Somewhere(20);
+        for (const bool keepTarget : {true, false}) {
+            for (int step = 0; step < 3; ++step) {
+                const FixedVector2 moved = step == 2 ? kept + FixedVector2(0, 1) : Somewhere(20);
+                const FixedVector2 start = keepTarget ? moved : kept;
+                const FixedVector2 target = keepTarget ? kept : moved;
+                NavPathFinder fresh(mesh);
+                const auto answer = fresh.FindPath(start, target);
+                const std::vector<FixedVector3> expected(answer.begin(), answer.end());
+                const auto path = finder.FindPath(start, target);
+                ASSERT_EQ(std::vector<FixedVector3>(path.begin(), path.end()), expected) << search << " " << step;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace tussel::test

@@ -7,6 +7,8 @@
 #include "match/specs/spec_asset.h"
 #include "sim/state/config/simulation_config.h"
 #include "sim/systems/bots/ai.h"
+#include "sim/systems/bots/local_bot_runner.h"
+#include "view/input/local_input.h"
 
 namespace tussel {
 namespace {
@@ -206,6 +208,18 @@ TEST_F(OnlineMatch, ReportsEverySixtiethVerifiedFrameOnlyOnlineAndWhenAskedTo) {
     Relay.Run(2s);
     RivalReports(240, 1);
     EXPECT_EQ(Log.Count(DESYNC), 1);
+}
+
+TEST_F(OnlineMatch, ItsBotSeatsArePlayedByItsOwnBotsWhileThePeersStayInStep) {
+    Ours.Owner().Add<LocalInput>();
+    PlayIntoTheFight();
+    Frame& frame = *SimUtil::CurrentFrame();
+    for (const int seat : {1, 2}) {
+        const Character* bot = LocalBotRunner::GetCharacterForPlayer(frame, seat);
+        ASSERT_NE(bot, nullptr);
+        EXPECT_GT(FixedVector2::Distance(bot->Transform2D.Position, bot->Fields.SpawnPosition), 1) << seat;
+    }
+    ExpectBothUpToDateAndAgreed();
 }
 
 } // namespace

@@ -157,6 +157,8 @@ TEST(Hats, TheShadowIsTheWearersTwinUntilTheSuperEnds) {
         EXPECT_EQ(shadow->Fields.StaticDamageMultiplier, hat.DamageMultiplier);
         EXPECT_EQ(shadow->Fields.BotBehavior, BotBehavior::DevuRavovShadow);
         EXPECT_EQ(shadow->Fields.Owner, range.Me().EntityRef());
+        EXPECT_EQ(shadow->GetStatsTracker(range.Frame()), range.Me().GetStatsTracker(range.Frame()))
+            << "its kills and damage count for the wearer";
         RunOut(range);
         EXPECT_FALSE(range.Frame().GetCharacter(handle));
     }

@@ -1,5 +1,6 @@
 #include "sim/equipment/range.h"
 #include "sim/state/projectiles/basic_projectile.h"
+#include "sim/state/projectiles/explosion_spec.h"
 #include "sim/state/projectiles/thrown_projectiles.h"
 
 namespace tussel::test {
@@ -63,6 +64,17 @@ TEST(Projectile, AWallSetsOffABombButOnlyStopsAMine) {
     EXPECT_EQ(range.Projectiles().size(), 1u);
     EXPECT_NEAR(mine.Transform2D.Position.Y.ToDouble(), 19.65, 0.1);
     EXPECT_EQ(mine.DynamicBody.Velocity, FixedVector2());
+}
+
+TEST(Projectile, ABlastReachesAsFarUpAsItReachesAround) {
+    for (const bool above : {false, true}) {
+        Range range;
+        range.Begin("", "", {1, 0});
+        const ExplosionSpec& blast = range.Edit<ExplosionSpec>("LargeBombExplosion");
+        range.Target().ZAxis.PositionZ = above ? blast.Radius + 0.1_fx : blast.Radius;
+        blast.OnExplosion(range.Frame(), {0, 0, 0}, &range.Me());
+        EXPECT_EQ(range.Target().Fields.DamageCount, above ? 0 : 1) << above;
+    }
 }
 
 TEST(Projectile, WhoseSourceIsGoneIsSeenButHurtsNobody) {

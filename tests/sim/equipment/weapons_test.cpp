@@ -1,4 +1,5 @@
 #include "sim/equipment/range.h"
+#include "sim/state/characters/character_creation_util.h"
 #include "sim/state/characters/character_spec.h"
 #include "sim/state/projectiles/basic_projectile.h"
 #include "sim/state/projectiles/thrown_projectiles.h"
@@ -192,6 +193,11 @@ TEST(Dash, CoversItsDistanceAndThrowsVictimsOffThePath) {
             Range range;
             range.Begin(weapon, "", {side, 3});
             range.Special();
+            range.TickUntil([&] { return range.Me().IsForcingMovement(); });
+            const auto* spear = dynamic_cast<const SpearDashSpec*>(&range.Me().Weapon());
+            EXPECT_EQ(range.Me().ActionInfo.ForceMoveDuration,
+                      spear ? spear->DashTime + spear->SettleTime : range.Edit<SwordDashSpec>(weapon).MoveTime)
+                << "the spear slides on through its recovery";
             range.Tick(60);
             EXPECT_NEAR(range.Me().Transform2D.Position.Y.ToDouble(),
                         range.Edit<DashSpec>(weapon).DashDistance.ToDouble(), 1);
@@ -216,6 +222,10 @@ TEST(Teleport, StopsShortOfAWallAndTurnsToTheNearestEnemy) {
     Range range;
     range.Begin("DevuRavovTeleportSpec", "", {1.5_fx, 19});
     range.Me().Transform2D.Position = {0, 17};
+    const Character& me = range.Me();
+    Character& mate = *CharacterCreationUtil::CreateCharacter(range.Frame(), {}, 4, me.Fields.TeamId, me.Spec(), 1,
+                                                              me.Weapon(), 1, nullptr, 0);
+    mate.Transform2D.Position = {-1, 19};
     range.Special();
     range.TickUntil([&] { return range.Me().Fields.Invisible; });
     EXPECT_TRUE(range.Me().Damageable.Invulnerable);

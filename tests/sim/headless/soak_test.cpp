@@ -36,6 +36,17 @@ TEST_F(Soak, PeersStayInStepOverABadNetworkWhileTheyFight) {
     EXPECT_GT(report.Activity.GemsScored + report.Activity.Goals, 0);
 }
 
+TEST_F(Soak, PeersStayInStepWhileShadowsFightThoughOneHasTheBotSwitchesSetAndOneClaimsToBeABot) {
+    Shorten(30);
+    const SoakReport report =
+        RunSoak({.Matches = 3, .Seed = 9, .LatencyMs = 100, .LossPercent = 5, .HasOddPeers = true});
+    EXPECT_THAT(Log.Errors(), testing::IsEmpty());
+    EXPECT_EQ(report.Matches, 3);
+    EXPECT_EQ(report.Desyncs, 0);
+    EXPECT_GT(report.Rollbacks, report.Ticks);
+    EXPECT_GT(report.Activity.ShadowTicks, 30);
+}
+
 TEST_F(Soak, EveryTickComesOutTheSameWhenSimulatedAgainInAFreshFrame) {
     Shorten(20);
     const SoakReport report = RunSoak({.Matches = 3, .Seed = 2, .ResimulateEveryTick = true});

@@ -1,5 +1,6 @@
 #include "sim/modes/mode_test_steps.h"
 #include "sim/state/geometry/fp_util.h"
+#include "sim/state/projectiles/thrown_projectiles.h"
 
 namespace tussel::test {
 namespace {
@@ -31,12 +32,18 @@ TEST_F(BallMode, ABallCarriedIntoAGoalScoresOnceAndTheRoundStartsOver) {
     const FixedVector2 spawn = scorer.Transform2D.Position;
     Put(scorer, {8, 0});
     Grab(Match, 0, Ball());
+    Match.Edit<MineProjectileSpec>("Mine").ExplosionTime = 100;
+    const Projectile* mine = Match.Edit<ProjectileSpec>("Mine").Fire(Match.Frame(), Match.Player(1), {});
+    ASSERT_TRUE(mine);
     Match.Pad(0).Stick = FixedVector2::RIGHT;
     Match.TickUntil([&] { return Mode().Fields.ResetTimerActivated; });
+    Match.Tick();
+    EXPECT_FALSE(mine->IsActive()) << "a goal clears the field";
     const Fixed clock = Mode().GameModeBase.MatchTimer;
     Match.Tick(10);
     EXPECT_FALSE(scorer.IsCarryingItems());
     EXPECT_LT(Ball().ZAxis.PositionZ, -1);
+    EXPECT_FALSE(Mode().Fields.TeamGoalIsOpen[1]) << "the ball below it does not open the goal again";
 
     Match.TickUntil([&] { return !Match.Events<EventRoundReset>().empty(); });
     Match.TickUntil([&] { return !Mode().GameModeBase.MatchPaused; });
@@ -46,6 +53,7 @@ TEST_F(BallMode, ABallCarriedIntoAGoalScoresOnceAndTheRoundStartsOver) {
     EXPECT_EQ(Mode().GameModeBase.MatchTimer, clock);
     EXPECT_EQ(FPUtil::GetPosition3D(Ball()), FixedVector3::ZERO);
     EXPECT_FALSE(Ball().Fields.Carrier);
+    EXPECT_THAT(Ball().Fields.LastTouchedPlayers.Elements, Each(EntityHandle::None)) << "a new round credits afresh";
     EXPECT_EQ(FPUtil::GetPosition3D(scorer), FixedVector3(spawn.X, spawn.Y, 0));
     EXPECT_TRUE(scorer.Damageable.Alive);
     EXPECT_EQ(scorer.Damageable.Health, scorer.Damageable.MaxHealth);

@@ -98,6 +98,25 @@ TEST(CoinMode, ALateJoinerBeyondTheFourthSlotIsListedWithoutCoins) {
     EXPECT_THAT(Finish(match), ElementsAre(Win, Lose));
 }
 
+TEST(CoinMode, ACharacterWithoutAPlayerTakesACoinAwayUncounted) {
+    TestMatch match(COIN_MAP);
+    match.Play({{}});
+    const Character& player = match.Player(0);
+    Character& shadow = *CharacterCreationUtil::CreateCharacter(match.Frame(), {}, 4, 0, player.Spec(), 1,
+                                                                player.Weapon(), 1, nullptr, 0);
+    ASSERT_EQ(shadow.EntityIndex(), 1);
+    Slay(match.Player(0));
+    match.Tick();
+    const int loose = LooseCoins(match);
+    ASSERT_GT(loose, 0);
+    const TriggerItem& coin = *match.Frame().GetAllTriggerItems().First();
+    match.TickUntil([&] { return coin.Fields.ActivationTimer <= 0; });
+    Put(shadow, coin.Transform2D.Position);
+    match.Tick(2);
+    EXPECT_EQ(LooseCoins(match), loose - 1);
+    EXPECT_EQ(Coins(match)[1], 0);
+}
+
 TEST(CoinMode, GoesOnWhenThereIsNoRoomForACoin) {
     TestMatch match(COIN_MAP);
     auto& rules = match.Edit<ArenaGameModeSpec>("ArenaGameModeSpec");

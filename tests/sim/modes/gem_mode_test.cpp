@@ -99,6 +99,11 @@ TEST_F(GemMode, AThrownGemWaitsOnTheClosedHatchAndScoresWhenTheButtonOpensIt) {
     EXPECT_EQ(StatsOf(Match, 2).GemsScoredWithButton, 1);
     EXPECT_THAT(Finish(Match), ElementsAre(Win, Lose, Win, Lose));
     EXPECT_THAT(Raised(Match, &EventCloseHatch::HatchId), ElementsAre(0, 1));
+
+    Match.ClearEvents();
+    Put(Match.Player(1), PlaceOf(Match, "ButtonEast"));
+    Match.Tick(5);
+    EXPECT_THAT(Match.Events<EventOpenHatch>(), IsEmpty()) << "no hatch opens after the whistle";
 }
 
 TEST_F(GemMode, AFoeWhoFallsThroughAHatchDiesAndScoresEachGemOnceForItsOwner) {
@@ -113,6 +118,10 @@ TEST_F(GemMode, AFoeWhoFallsThroughAHatchDiesAndScoresEachGemOnceForItsOwner) {
     EXPECT_EQ(std::max(Mode().HatchCounters1[1].FoeCharacterCount, Mode().HatchCounters2[1].FoeCharacterCount), 1);
 
     Put(Match.Player(1), PlaceOf(Match, "ButtonEast"));
+    Match.TickUntil([&] { return Match.Player(0).ZAxis.FreeFall; });
+    Match.Tick(2);
+    EXPECT_EQ(Mode().HatchCounters1[1].FoeCharacterCount + Mode().HatchCounters2[1].FoeCharacterCount, 0)
+        << "one that falls already is neither counted nor dropped again";
     Match.TickUntil([&] { return !Match.Player(0).Damageable.Alive; });
     Match.TickUntil([&] { return Match.Player(0).Damageable.Alive; });
     Match.Tick();
@@ -121,6 +130,34 @@ TEST_F(GemMode, AFoeWhoFallsThroughAHatchDiesAndScoresEachGemOnceForItsOwner) {
     EXPECT_FALSE(Match.Player(0).IsCarryingItems());
     EXPECT_EQ(Match.Player(0).ZAxis.PositionZ, 0);
     EXPECT_THAT(Finish(Match), ElementsAre(Lose, Win, Lose, Win));
+}
+
+TEST_F(GemMode, AScoredGemCreditsNoToucherThatIsGoneNorWhoeverTookItsSlot) {
+    Match.Play(TwoTeams());
+    CarryableItem& gem = GemOnTheFloor();
+    const auto shadowOf = [&](int owner) -> Character& {
+        const Character& model = Match.Player(owner);
+        Character& shadow = *CharacterCreationUtil::CreateCharacter(Match.Frame(), {}, owner + 4, 0, model.Spec(), 1,
+                                                                    model.Weapon(), 1, nullptr, 0);
+        shadow.Fields.Owner = model.EntityRef();
+        return shadow;
+    };
+    Character& gone = shadowOf(0);
+    const EntityHandle toucher = gone.EntityRef();
+    gem.Fields.LastTouchedPlayers[0] = toucher;
+    Match.Frame().GetTriggerButton(Mode().TriggerButtons[0])->Fields.LastTouchedPlayers[0] = toucher;
+    Match.Frame().PreSimulatePrepare();
+    Match.Frame().DestroyEntity(&gone);
+    Match.Frame().PostSimulateCleanup();
+    ASSERT_EQ(shadowOf(2).EntityIndex(), toucher.Index);
+
+    gem.Fields.OwnerTeamId = 0;
+    Match.Frame().Mode()->ReportFallenItem(Match.Frame(), gem);
+    EXPECT_EQ(Mode().TeamScores[0], gem.Fields.ItemSpec->ScoreValue);
+    for (const int player : {0, 2}) {
+        EXPECT_EQ(StatsOf(Match, player).GemsCarriedToHatch, 0) << player;
+        EXPECT_EQ(StatsOf(Match, player).GemsScoredWithButton, 0) << player;
+    }
 }
 
 TEST_F(GemMode, AHatchClosesWhenTheLastOnItsButtonLeavesDiesOrIsRemoved) {

@@ -65,6 +65,7 @@ TEST(ModeContent, AValueThatWouldDivideByZeroOrOverrunAnArrayFailsAtLoad) {
         {"GemRegular", "Mass", "0"},
         {"ArenaGameModeSpec", "SpawnPositions", "[{}, {}, {}, {}, {}]"},
         {"ArenaGameModeSpec", "CoinRingCoinCount", "256"},
+        {"ArenaGameModeSpec", "StartCointCount", "256"},
         {"ZoduvAdizGameModeSpec", "MaxGemCount", "33"},
         {"ZezoveDoruGameModeSpec", "TeamCount", "5"},
         {"TutorialGameModeSpec", "LevelObjects", "[{}]"},

@@ -1,5 +1,6 @@
 #include "lockstep/navigation/nav_path_finder.h"
 #include "sim/modes/mode_test_steps.h"
+#include "sim/state/modes/game_mode_spec.h"
 
 namespace tussel::test {
 namespace {
@@ -88,7 +89,9 @@ TEST_F(Tutorial, LeadsThroughItsTwelveStatesAndOpensItsFourWallsInOrder) {
     Beat(2);
     Beat(3);
 
+    Match.Pad(0).Hold = true;
     ASSERT_TRUE(WalkInto("DodgeStepTrigger"));
+    EXPECT_FALSE(Pupil().ActionInfo.LoadingSpecialAttack) << "a hold under way is dropped too";
     EXPECT_FALSE(CanLoadSpecialAttack());
     Match.Pad(0).Dodge = true;
     Match.Tick(30);
@@ -135,6 +138,19 @@ TEST(TrainingRoom, NeverEndsAndItsBotsAreHarmlessAndComeBack) {
     match.TickUntil([&] { return bot.Damageable.Alive; });
     EXPECT_EQ(bot.Transform2D.Position, post);
     EXPECT_TRUE(match.Events<EventMatchEnded>().empty());
+}
+
+TEST(TrainingRoom, PlacesNoBotBeyondAFullStoreAndStillStarts) {
+    TestMatch match("TrainingRoomGameMode");
+    auto& objects = match.Edit<GameModeSpec>("TrainingRoomGameModeSpec").LevelObjects;
+    const auto placed = objects;
+    while (std::ssize(objects) <= Character::CAPACITY) {
+        objects.insert(objects.end(), placed.begin(), placed.end());
+    }
+    match.Start(1);
+    match.Tick(5);
+    EXPECT_EQ(match.Frame().GetAllCharacters().Count(), Character::CAPACITY);
+    EXPECT_EQ(Bot(match, 1).Damageable.Health, Bot(match, 1).Damageable.MaxHealth);
 }
 
 } // namespace

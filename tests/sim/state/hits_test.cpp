@@ -1,4 +1,5 @@
 #include "sim/state/config/game_data.h"
+#include "sim/state/geometry/fp_util.h"
 #include "sim/support/sparring.h"
 
 #include <gmock/gmock.h>
@@ -61,40 +62,59 @@ TEST(Hits, StunWhenSentSoOrWhenTheVictimLoadsOrHasJustMissed) {
         match.Give(match.Blue());
         match.Give(match.Blue());
         action.LoadingSpecialAttack = each.Loading;
+        action.SpecialAttackAutoLoadTimer = each.Loading ? 0.2_fx : 0;
         action.CanInterruptCombo = each.Missed;
         if (each.Attacking) {
             match.Blue().StartAction(Action::BasicAttack, 1);
         }
-        match.HitBlue({.Damage = 10, .DamageStyle = each.Style});
+        match.HitBlue({.Damage = 10, .Impulse = FixedVector2::RIGHT, .DamageStyle = each.Style});
         match.Tick();
+        EXPECT_EQ(match.Blue().Transform2D.Rotation == FPUtil::ForwardRotation(FixedVector2::LEFT), !each.Attacking)
+            << "only a victim that was not busy turns to where the hit came from";
         EXPECT_EQ(action.CurrentAction == Action::Stun, each.Stuns);
         EXPECT_EQ(action.SlowdownTimer > 0, !each.Stuns);
         EXPECT_FALSE(action.LoadingSpecialAttack);
+        EXPECT_EQ(action.SpecialAttackAutoLoadTimer, 0);
         EXPECT_EQ(match.Blue().Fields.CarriedItemCount, 1);
     }
 }
 
-TEST(Hits, ALethalOneCountsOnceAndTheVictimIsBackAfterSevenSeconds) {
-    Sparring match;
-    match.Begin();
-    for (int hit = 0; hit < 9; ++hit) {
-        match.HitBlue({.Damage = 600.5_fx, .DamageAction = DamageAction::SuperAbility});
+TEST(Hits, AStunEndsTheVictimsLungeAndAPlainHitDoesNot) {
+    for (const DamageStyle style : {DamageStyle::Stun, DamageStyle::Normal}) {
+        Sparring match;
+        match.Begin();
+        match.Blue().SetForcedMovement(match.Blue().Transform2D.Position + FixedVector2::DOWN, 1, nullptr);
+        match.HitBlue({.Damage = 10, .DamageStyle = style});
+        match.Tick();
+        EXPECT_EQ(match.Blue().IsForcingMovement(), style == DamageStyle::Normal) << EnumName(style);
     }
-    EXPECT_THAT(match.Log.Errors(), testing::ElementsAre(testing::HasSubstr("Over 8 sources")));
-    match.Log.Clear();
-    match.Tick();
-    const StatsTrackerFields& red = match.Red().GetStatsTracker(match.Frame())->Fields;
-    EXPECT_EQ(red.Kills, 1);
-    EXPECT_EQ(red.DamageDealt, 1000);
-    EXPECT_EQ(match.Blue().GetStatsTracker(match.Frame())->Fields.Deaths, 1);
-    EXPECT_EQ(match.Red().ActionInfo.SuperChargeDamage, 0) << "a super does not charge itself";
-    EXPECT_EQ(match.Blue().DynamicBody.Velocity, FixedVector2(0, GameData::Constants().KnockoutPushForce - 1))
-        << "it brakes once more before it is found dead";
-    EXPECT_EQ(match.Events<EventCharacterDied>().size(), 1U);
+}
 
-    EXPECT_EQ(match.TickUntil([&] { return match.Blue().Damageable.Alive; }), 211);
-    EXPECT_EQ(match.Blue().Damageable.Health, 1000);
-    EXPECT_TRUE(match.Blue().Damageable.Invulnerable);
+TEST(Hits, ALethalOneCountsOnceAndTheVictimIsBackAfterSevenSeconds) {
+    // Two hits take more than the health left, or exactly all of it.
+    for (const Fixed damage : {600.5_fx, 500.5_fx}) {
+        SCOPED_TRACE(damage.ToDouble());
+        Sparring match;
+        match.Begin();
+        for (int hit = 0; hit < 9; ++hit) {
+            match.HitBlue({.Damage = damage, .DamageAction = DamageAction::SuperAbility});
+        }
+        EXPECT_THAT(match.Log.Errors(), testing::ElementsAre(testing::HasSubstr("Over 8 sources")));
+        match.Log.Clear();
+        match.Tick();
+        const StatsTrackerFields& red = match.Red().GetStatsTracker(match.Frame())->Fields;
+        EXPECT_EQ(red.Kills, 1);
+        EXPECT_EQ(red.DamageDealt, 1000);
+        EXPECT_EQ(match.Blue().GetStatsTracker(match.Frame())->Fields.Deaths, 1);
+        EXPECT_EQ(match.Red().ActionInfo.SuperChargeDamage, 0) << "a super does not charge itself";
+        EXPECT_EQ(match.Blue().DynamicBody.Velocity, FixedVector2(0, GameData::Constants().KnockoutPushForce - 1))
+            << "it brakes once more before it is found dead";
+        EXPECT_EQ(match.Events<EventCharacterDied>().size(), 1U);
+
+        EXPECT_EQ(match.TickUntil([&] { return match.Blue().Damageable.Alive; }), 211);
+        EXPECT_EQ(match.Blue().Damageable.Health, 1000);
+        EXPECT_TRUE(match.Blue().Damageable.Invulnerable);
+    }
 }
 
 TEST(Hits, SpareTeammatesTheInvulnerableAndThoseInTheAir) {
@@ -171,6 +191,8 @@ TEST(AutoAim, TurnsOnlyToAVisibleEnemyNearbyAndAhead) {
         match.Blue().Fields.Invisible = each.Invisible;
         EXPECT_EQ(match.Red().AutoAim(match.Frame()) != nullptr, each.Taken);
         EXPECT_EQ(match.Red().ForwardDirection().X > 0.9_fx, each.Taken);
+        EXPECT_EQ(match.Red().GetBasicAttackTargetPosition(match.Frame(), 1), match.Red().Transform2D.Position)
+            << "a step lunges only as far as the stick leans towards its target";
     }
 }
 

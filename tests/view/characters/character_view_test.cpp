@@ -6,6 +6,10 @@
 #include "view/characters/character_actions.h"
 #include "view/characters/character_visuals.h"
 #include "view/entities/entity_view_updater.h"
+#include "view/hud/character_plate.h"
+#include "view/hud/death_ui_manager.h"
+#include "view/hud/healthbar.h"
+#include "view/input/ui_manager.h"
 #include "view/support/shown_match.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +36,18 @@ protected:
     static Animator& AnimatorOf(int player) { return *Actions(player).GetAnimator(); }
     static Renderer& Body(int player) { return AnimatorOf(player).Owner().Get<Renderer>(); }
     static Color Tint(int player) { return Body(player).Properties.GetColor("_TintColor"); }
+    /// Of the live widgets of that kind, how many show each character, in the order of the players.
+    template <class Widget> static std::vector<int> WidgetsPerPlayer() {
+        std::vector<int> counts;
+        for (const int player : {0, 1}) {
+            const auto widgets = World::Current().FindAll<Widget>(Search::IncludeInactive);
+            counts.push_back(static_cast<int>(std::ranges::count_if(widgets, [&](const Widget* widget) {
+                return !widget->IsBeingDestroyed() &&
+                       widget->CharacterRef() == test::ShownMatch::Player(player).EntityRef();
+            })));
+        }
+        return counts;
+    }
     static std::string_view State(int player) {
         const Animator& animator = AnimatorOf(player);
         return (animator.IsInTransition() ? animator.NextState() : animator.CurrentState()).Name;
@@ -182,7 +198,7 @@ TEST_F(CharacterView, TheDeadVanishAndComeBackBlinking) {
     EXPECT_EQ(Match.CountObjects("character_heal"), 0);
 }
 
-TEST_F(CharacterView, ACharacterRevivedAtOnceStaysVisible) {
+TEST_F(CharacterView, ACharacterRevivedAtOnceStaysVisibleWithItsControlsAndOneBar) {
     Match.Player(0).Damageable.Health = 0;
     Match.Run(0.5);
     Match.Player(0).Damageable.RespawnTimer = 0;
@@ -192,6 +208,9 @@ TEST_F(CharacterView, ACharacterRevivedAtOnceStaysVisible) {
     Match.Run(2);
     EXPECT_TRUE(Body(0).IsEnabled());
     EXPECT_EQ(Match.CountObjects("character_death"), 0);
+    EXPECT_TRUE(UIManager::Instance()->MoveJoystick->Owner().IsActive());
+    EXPECT_FALSE(World::Current().Find<DeathUIManager>()->DeathCanvas->IsActive());
+    EXPECT_EQ(WidgetsPerPlayer<Healthbar>(), (std::vector{1, 1}));
 }
 
 TEST_F(CharacterView, TheWeaponStaysHiddenWhileAnyoneHidesItAndMaterialsComeBack) {
@@ -222,7 +241,7 @@ TEST_F(CharacterView, TheWeaponStaysHiddenWhileAnyoneHidesItAndMaterialsComeBack
     }
 }
 
-TEST_F(CharacterView, ARestartFromASnapshotGivesEachCharacterOneViewAndTheCameraItsPlayer) {
+TEST_F(CharacterView, ARestartFromASnapshotGivesEachCharacterOneViewBarAndPlateAndTheCameraItsPlayer) {
     const int tick = Match.Frame().Number;
     const Bytes snapshot = Match.Frame().Serialize();
     SimRunner::Default()->Shutdown();
@@ -232,6 +251,8 @@ TEST_F(CharacterView, ARestartFromASnapshotGivesEachCharacterOneViewAndTheCamera
     SimUtil::StartGameReconnect(tick, snapshot);
     Match.Run(0.5);
     EXPECT_EQ(World::Current().FindAll<CharacterActions>().size(), 2);
+    EXPECT_EQ(WidgetsPerPlayer<Healthbar>(), (std::vector{1, 1}));
+    EXPECT_EQ(WidgetsPerPlayer<CharacterPlate>(), (std::vector{1, 1}));
     EXPECT_EQ(Visuals(1).Weapon()->Name, ItemCatalog::Current().GetCharacterWeapon("Dadi", "").Model);
     EXPECT_EQ(GameCamera::Instance()->Player(), &Match.View(0));
 }

@@ -42,7 +42,8 @@ RuntimePlayer RecordOf(const Seat& seat, int index) {
             .ToRecord();
     record.PlayerId = std::to_string(index);
     record.PlayerNumericId = index;
-    record.TeamId = index % static_cast<int>(TusselMapData::CurrentMode()->TeamSizes.size());
+    record.TeamId =
+        seat.Team >= 0 ? seat.Team : index % static_cast<int>(TusselMapData::CurrentMode()->TeamSizes.size());
     return record;
 }
 
@@ -89,12 +90,16 @@ int Stage::CountObjects(std::string_view name) {
     return count;
 }
 
-ShownMatch::ShownMatch(const std::vector<Seat>& seats, const std::string& scene) : m_pads(seats.size()) {
+ShownMatch::ShownMatch(const std::vector<Seat>& seats, const std::string& scene, const std::function<void()>& prepare)
+    : m_pads(seats.size()) {
     // So that the scene does not start a match of its own.
     ApplicationState::Instance().CurrentMatchType = ApplicationState::MatchType::Practice;
     World::Current().LoadScene(scene);
     Step();
     World::Current().Scene().AddChild("ScriptedInput").Add<ScriptedInput>(m_pads);
+    if (prepare) {
+        prepare();
+    }
 
     const int count = static_cast<int>(seats.size());
     SimRunner& runner = SimUtil::StartGame({.ClientId = "Test",

@@ -39,6 +39,8 @@ struct Seat {
     std::string Character;
     std::string Weapon;
     std::string Hat;
+    /// Below 0: by the order of the seats.
+    int Team = -1;
 };
 
 /// What a player does. Tap, Dodge and Super last one tick; the others stay until they are changed.
@@ -54,8 +56,9 @@ struct Controls {
 /// is the local player's. Teams go round in the order of the seats.
 class ShownMatch : public Stage {
 public:
+    /// `prepare` runs in the new world, before the match starts.
     explicit ShownMatch(const std::vector<Seat>& seats = {{"Vevaz"}, {"Dadi"}},
-                        const std::string& scene = "ArenaGameMode");
+                        const std::string& scene = "ArenaGameMode", const std::function<void()>& prepare = {});
 
     Controls& Pad(int player) { return m_pads.at(player); }
     /// A local match predicts nothing, so what a test changes in it stays.

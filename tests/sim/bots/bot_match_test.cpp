@@ -1,0 +1,250 @@
+#include "base/json.h"
+#include "sim/headless/bot_match.h"
+#include "sim/state/content/sim_content.h"
+#include "sim/systems/bots/ai_helpers.h"
+#include "sim/systems/bots/ai_variables.h"
+#include "sim/systems/bots/bot_system.h"
+#include "support/log_capture.h"
+
+#include <gmock/gmock.h>
+
+#include <numeric>
+#include <set>
+
+namespace tussel::test {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr std::string_view TASKS = "BotTree.Runtime.Tasks.";
+
+std::string_view TaskName(const Json& task) {
+    std::string_view type = task.At("Type").AsString();
+    return type.substr(type.starts_with(TASKS) ? TASKS.size() : 0);
+}
+
+/// The tasks of a tree, each with its ancestors and, for each of them, the child on the way down.
+struct TreeWalk {
+    struct Step {
+        const Json* Parent;
+        std::size_t Child;
+    };
+
+    std::vector<std::pair<const Json*, std::vector<Step>>> Tasks;
+
+    explicit TreeWalk(const Json& root) { Visit(root, {}); }
+
+    void Visit(const Json& task, std::vector<Step> path) {
+        Tasks.emplace_back(&task, path);
+        if (const Json* children = task.Find("Children")) {
+            for (std::size_t i = 0; i < children->AsArray().size(); ++i) {
+                path.push_back({&task, i});
+                Visit(children->AsArray()[i], path);
+                path.pop_back();
+            }
+        }
+    }
+};
+
+bool IsSkipCounter(const Json& task) {
+    return TaskName(task) == "SkipCounter";
+}
+
+/// Only let through by a SkipCounter that comes before it: in a sequence, or negated in a selector.
+bool IsGated(const std::vector<TreeWalk::Step>& path) {
+    return std::ranges::any_of(path, [](const TreeWalk::Step& step) {
+        const Json::Array& children = step.Parent->At("Children").AsArray();
+        const std::string_view parent = TaskName(*step.Parent);
+        return std::any_of(children.begin(), children.begin() + static_cast<std::ptrdiff_t>(step.Child),
+                           [parent](const Json& earlier) {
+                               return (parent == "Sequence" && IsSkipCounter(earlier)) ||
+                                      (parent == "Selector" && TaskName(earlier) == "Inverter" &&
+                                       IsSkipCounter(earlier.At("Children").AsArray().at(0)));
+                           });
+    });
+}
+
+TEST(ShippedTrees, DeclareTheBotsVariablesRepeatForeverAndPressOnlyThroughOddGates) {
+    const LogCapture log;
+    const AI ai = AI::Load();
+    std::vector<std::shared_ptr<const TreeAsset>> trees;
+    for (const AI::DefaultBehavior& standard : ai.DefaultBehaviors) {
+        trees.push_back(standard.Tree);
+    }
+    for (const AITree::Option& option : ai.Options) {
+        trees.push_back(option.Tree);
+    }
+    ASSERT_EQ(trees.size(), 7U);
+    int pressesSeen = 0;
+
+    const std::set<std::string_view> presses = {"AttackCharacter", "AttackClosestSpawner", "ThrowStuffToHatch", "Dodge",
+                                                "ActivateSuperAbility"};
+    for (const auto& tree : trees) {
+        EXPECT_EQ(tree->Data().Version, "1.5.11");
+        const Json data = Json::Parse(tree->Data().JSONSerialization);
+        std::set<std::string> variables;
+        for (const Json& variable : data.At("Variables").AsArray()) {
+            variables.insert(variable.At("Name").AsString());
+        }
+        for (const std::string_view name :
+             {AIVariables::SYSTEM, AIVariables::CHARACTER_ID, AIVariables::TEAM_ID, AIVariables::SPAWN_POSITION,
+              AIVariables::DIFFICULTY, AIVariables::ACTION, AIVariables::POSITION, AIVariables::TARGET_CHARACTER_ID,
+              AIVariables::TARGET_POSITION}) {
+            EXPECT_TRUE(variables.contains(std::string(name))) << name;
+        }
+
+        const Json& root = data.At("RootTask");
+        EXPECT_EQ(TaskName(root), "Repeater");
+        EXPECT_EQ(root.At("SharedBoolrepeatForever").At("BooleanmValue"), Json(true));
+        for (const auto& [task, path] : TreeWalk(root).Tasks) {
+            const std::string_view name = TaskName(*task);
+            SCOPED_TRACE(fmt::format("task {} ({})", task->At("ID").AsInt64(), name));
+            EXPECT_NE(name, "Wait");
+            EXPECT_NE(BotTreeTypes().CreateTask(task->At("Type").AsString()), nullptr);
+            if (IsSkipCounter(*task)) {
+                const std::int64_t count = task->At("SharedIntCount").At("Int32mValue").AsInt64();
+                EXPECT_TRUE(count >= 3 && count % 2 == 1) << count;
+            }
+            if (presses.contains(name)) {
+                EXPECT_TRUE(IsGated(path));
+                ++pressesSeen;
+            }
+        }
+    }
+    EXPECT_GE(pressesSeen, 20);
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+struct BotMatches : testing::Test {
+    LogCapture Log;
+    SimContent Content;
+    AI Bots = AI::Load();
+
+    ~BotMatches() override {
+        AIHelpers::DisableBots = false;
+        AIHelpers::BotsDifficulty = BotDifficulty::Auto;
+    }
+
+    /// Of the even players' side.
+    static int Lead(const MatchReport& report) {
+        int lead = 0;
+        for (std::size_t team = 0; team < report.Scores.size(); ++team) {
+            lead += team % 2 == 0 ? report.Scores[team] : -report.Scores[team];
+        }
+        return lead;
+    }
+};
+
+TEST_F(BotMatches, KeepTheirClockByTheTickAndTakeAnEnemyWithoutMaximumHealthForDead) {
+    BotMatch match(Bots, COMPETITIVE_MODES[0], {.Seed = 1});
+    constexpr int TICKS = 300;
+    int botTicks = 0;
+    match.Step();
+    for (int tick = 0; tick < TICKS; ++tick) {
+        botTicks += match.CurrentFrame().SystemIsEnabled<BotSystem>() ? 1 : 0;
+        match.Step();
+    }
+    ASSERT_GT(botTicks, 1);
+    // The first update only starts the clock.
+    const float tickLength = (Fixed(1) / 30).ToFloat();
+    EXPECT_NEAR(match.Brains().Runner().Time.Time, static_cast<float>(botTicks - 1) * tickLength, 1e-3);
+
+    Frame& frame = match.CurrentFrame();
+    for (Character& character : frame.GetAllCharacters()) {
+        character.Damageable.MaxHealth = character.Fields.TeamId == 1 ? 0 : 100;
+    }
+    const auto weakest = AIHelpers::FindWeakestEnemy(frame, 0, false);
+    ASSERT_NE(weakest.Enemy, nullptr);
+    EXPECT_EQ(weakest.Enemy->Fields.TeamId, 1);
+    EXPECT_EQ(weakest.Value, Fixed::ZERO);
+}
+
+TEST_F(BotMatches, OfTheTutorialsTreesDoWhatTheirNamesSay) {
+    struct Seen {
+        bool Moves = false;
+        bool Presses = false;
+    };
+    constexpr std::array<BotBehavior, MAX_PLAYERS> BEHAVIORS{
+        BotBehavior::TutorialFollowAttack, BotBehavior::TutorialFollow, BotBehavior::TutorialStandAndDefend,
+        BotBehavior::TutorialReturnToSpawnPoint};
+    BotMatch match(Bots, COMPETITIVE_MODES[0], {.Seed = 2});
+    while (match.Step() && !match.CurrentFrame().SystemIsEnabled<BotSystem>()) {
+    }
+    Frame& frame = match.CurrentFrame();
+    std::array<Character*, MAX_PLAYERS> bots{};
+    for (Character& character : frame.GetAllCharacters()) {
+        bots.at(character.Fields.Player.Index()) = &character;
+        character.Fields.BotBehavior = BEHAVIORS.at(character.Fields.Player.Index());
+    }
+
+    std::array<Seen, MAX_PLAYERS> seen{};
+    Fixed closestFollowed = Fixed::MAX_VALUE;
+    for (int tick = 0; tick < 900 && match.Step(); ++tick) {
+        for (int player = 0; player < MAX_PLAYERS; ++player) {
+            const Input input = frame.Global().PendingInputs[bots[player]->Fields.CharacterId];
+            seen[player].Moves |= input.MovementX != 0 || input.MovementY != 0;
+            seen[player].Presses |= input.TapAction.IsDown() || input.HoldActionOn.IsDown() ||
+                                    input.DodgeAction.IsDown() || input.SuperAbilityAction.IsDown();
+        }
+        if (tick > 300) {
+            const auto followed = AIHelpers::FindClosestEnemy(frame, bots[1]->Transform2D.Position, 1, false);
+            closestFollowed = FixedMath::Min(closestFollowed, followed.Value);
+        }
+    }
+
+    EXPECT_TRUE(seen[0].Moves && seen[0].Presses);
+    EXPECT_TRUE(seen[1].Moves && !seen[1].Presses);
+    EXPECT_LT(closestFollowed, 4) << "within two of the one it follows";
+    EXPECT_FALSE(seen[2].Moves);
+    EXPECT_FALSE(seen[3].Presses);
+    EXPECT_LT(FixedVector2::Distance(bots[3]->Transform2D.Position, bots[3]->Fields.SpawnPosition), 1);
+    EXPECT_THAT(Log.Errors(), IsEmpty());
+}
+
+TEST_F(BotMatches, EndInEveryModeAtEveryLevelWithGoalsAndNoError) {
+    for (const CompetitiveMode& mode : COMPETITIVE_MODES) {
+        for (const BotDifficulty level : {BotDifficulty::Easy, BotDifficulty::Medium, BotDifficulty::Hard}) {
+            SCOPED_TRACE(fmt::format("{} {}", mode.Name, EnumName(level)));
+            const MatchReport report = BotMatch(Bots, mode, {.Seed = 1, .Difficulty = level}).Play();
+            EXPECT_EQ(report.Errors, 0);
+            ASSERT_FALSE(report.Scores.empty());
+            EXPECT_GT(std::accumulate(report.Scores.begin(), report.Scores.end(), 0), 0);
+        }
+    }
+    EXPECT_THAT(Log.Errors(), IsEmpty());
+}
+
+TEST_F(BotMatches, PlayBackTheSameFromTheirRecordingWhateverTheDevelopersSwitchesSay) {
+    BotMatch match(Bots, COMPETITIVE_MODES[1], {.Seed = 4, .Difficulty = BotDifficulty::Hard, .IsRecorded = true});
+    const MatchReport played = match.Play();
+    const std::string recording = match.Recording("{}");
+
+    EXPECT_EQ(PlayRecording(recording), played);
+    AIHelpers::DisableBots = true;
+    AIHelpers::BotsDifficulty = BotDifficulty::Easy;
+    EXPECT_EQ(PlayRecording(recording), played);
+    EXPECT_THAT(Log.Errors(), IsEmpty());
+}
+
+TEST_F(BotMatches, OfHardAgainstEasyAreWonByHardInEveryMode) {
+    for (const CompetitiveMode& mode : COMPETITIVE_MODES) {
+        int hardWins = 0;
+        int easyWins = 0;
+        for (const int seed : {1, 2, 3}) {
+            for (const bool hardIsEven : {true, false}) {
+                BotMatch match(Bots, mode, {.Seed = seed, .Difficulty = BotDifficulty::Easy});
+                for (int player = hardIsEven ? 0 : 1; player < MAX_PLAYERS; player += 2) {
+                    match.Brains().Trees()[player].SetDifficulty(BotDifficulty::Hard);
+                }
+                const int lead = Lead(match.Play()) * (hardIsEven ? 1 : -1);
+                hardWins += lead > 0;
+                easyWins += lead < 0;
+            }
+        }
+        EXPECT_GE(hardWins, 5) << mode.Name << " against " << easyWins;
+    }
+    EXPECT_THAT(Log.Errors(), IsEmpty());
+}
+
+} // namespace
+} // namespace tussel::test

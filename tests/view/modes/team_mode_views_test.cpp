@@ -1,0 +1,120 @@
+#include "engine/render/renderer.h"
+#include "engine/ui/images.h"
+#include "scenes/kit/theme.h"
+#include "sim/state/events/events.h"
+#include "view/hud/death_ui_manager.h"
+#include "view/hud/target_indicator.h"
+#include "view/modes/team_mode_views.h"
+#include "view/support/shown_match.h"
+
+#include <gtest/gtest.h>
+
+namespace tussel {
+namespace {
+
+constexpr const char* GEMS = "ZoduvAdizGameMode";
+constexpr const char* BALL = "ZezoveDoruGameMode";
+
+TeamModeView& ModeView() {
+    return *World::Current().Find<TeamModeView>();
+}
+
+/// Of the first door of a side.
+Color DoorColor(int side) {
+    return ModeView().TeamBasedRenderers[side].front()->Properties.GetColor("_TintColor");
+}
+
+/// The local player on a team of its choice, with one opponent.
+test::ShownMatch MatchAsTeam(const char* scene, int team) {
+    return test::ShownMatch{{{"Vevaz", "", "", team}, {"Dadi", "", "", 1 - team}}, scene};
+}
+
+TEST(TeamModeViews, ShowTheLocalPlayersTeamInBlueFromEitherSide) {
+    for (const char* scene : {GEMS, BALL}) {
+        for (const int team : {0, 1}) {
+            SCOPED_TRACE(fmt::format("{} team {}", scene, team));
+            test::ShownMatch match = MatchAsTeam(scene, team);
+            const bool swapped = team == 1;
+            EXPECT_EQ(ModeView().TeamScoreImages[0]->Tint, swapped ? Theme::RED : Theme::BLUE);
+            EXPECT_EQ(ModeView().TeamScoreImages[1]->Tint, swapped ? Theme::BLUE : Theme::RED);
+            EXPECT_EQ(DoorColor(0).B > DoorColor(0).R, !swapped);
+            if (scene == std::string_view(BALL)) {
+                // The goal that the local team scores in lies on the other side.
+                EXPECT_EQ(World::Current().Find<TargetIndicator>()->TargetWorldPosition.x > 0, !swapped);
+            }
+            match.Shot(fmt::format("team_mode_{}_team_{}", scene, team));
+        }
+    }
+}
+
+TEST(TeamModeViews, AGoalCheersForTheLocalTeamAndGroansForTheOther) {
+    test::ShownMatch match = MatchAsTeam(BALL, 1);
+    const auto& manager = static_cast<ZezoveDoruManager&>(ModeView());
+    struct Goal {
+        int Team;
+        std::string_view Sound;
+        WeakHandle<SceneObject> Banner;
+    };
+    for (const Goal& goal : {Goal{1, "ambience/arena_positive", manager.Goal},
+                             Goal{0, "ambience/arena_negative", manager.OpponentsGoal}}) {
+        match.Sounds().Played.clear();
+        World::Current().Find<DeathUIManager>()->SetDeathUIActive(true);
+        EventAddScore score;
+        score.Score = 1;
+        score.TeamId = goal.Team;
+        match.Raise(score);
+        match.Step();
+        EXPECT_EQ(match.Sounds().Count(goal.Sound), 1) << goal.Sound;
+        EXPECT_TRUE(goal.Banner->IsActive());
+        EXPECT_FALSE(World::Current().Find<DeathUIManager>()->DeathCanvas->IsActive());
+        match.Run(2);
+        EXPECT_FALSE(goal.Banner->IsActive());
+    }
+}
+
+TEST(TeamModeViews, HatchDoorsOpenAndClose) {
+    test::ShownMatch match = MatchAsTeam(GEMS, 0);
+    const HatchDoors& east = ModeView().Hatches[1];
+    EventOpenHatch open;
+    open.HatchId = 1;
+    match.Raise(open);
+    match.Run(1);
+    // An open door stands up from the floor.
+    const auto height = [](const HatchDoors& hatch) { return hatch.Top->FindChild("Panel")->Position().y; };
+    EXPECT_GT(height(east), 0.5f);
+    EXPECT_LT(height(ModeView().Hatches[0]), 0.2f);
+    EventCloseHatch close;
+    close.HatchId = 1;
+    match.Raise(close);
+    match.Run(1);
+    EXPECT_LT(height(east), 0.2f);
+}
+
+TEST(TeamModeViews, GemsGrowOnTheirRockByHeightAndOneFallsOffAtEachHit) {
+    test::ShownMatch match = MatchAsTeam(GEMS, 0);
+    match.Run(0.5);
+    const SceneObject* rock = World::Current().Scene().FindDescendant("GemRockLeft");
+    ASSERT_NE(rock, nullptr);
+    const GemRock& gemRock = rock->Get<GemRock>();
+    const int before = test::Stage::CountObjects("RockGem");
+    for (const Fixed height : {Fixed(0), Fixed(5)}) {
+        EventCreateItem gem;
+        gem.SpawnerId = 0;
+        gem.Position = {Fixed::FromFloat(rock->Position().x), height, Fixed::FromFloat(rock->Position().z)};
+        match.Raise(gem);
+    }
+    match.Step();
+    EXPECT_EQ(test::Stage::CountObjects("RockGem"), before + 2);
+    // Below every slot it hangs on the lowest; above them all on the highest.
+    EXPECT_EQ(gemRock.NonGroundBones.front()->FindChild("RockGem") != nullptr, true);
+    EXPECT_EQ(gemRock.NonGroundBones.back()->FindChild("RockGem") != nullptr, true);
+
+    EventHitSpawner hit;
+    hit.SpawnerId = 0;
+    match.Raise(hit);
+    match.Step();
+    EXPECT_EQ(test::Stage::CountObjects("RockGem"), before + 1);
+}
+
+} // namespace
+} // namespace tussel
