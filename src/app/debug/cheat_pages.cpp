@@ -1,6 +1,7 @@
 #include "app/debug/cheat_pages.h"
 
 #include "app/debug/cheat_menu_manager.h"
+#include "app/debug/debug_rewards.h"
 #include "app/debug/error_notifier.h"
 #include "app/login/reset_to_login.h"
 #include "app/reminders/notification_manager.h"
@@ -25,6 +26,7 @@
 #include "match/relay/relay_connection_helper.h"
 #include "match/relay/relay_network.h"
 #include "match/runner/sim_util.h"
+#include "menus/catalog/item_catalog.h"
 #include "net/relay/relay_client.h"
 #include "services/identity/player.h"
 #include "services/identity/session.h"
@@ -201,6 +203,16 @@ void CheatAccount::OnEndEditNotificationDelay(const std::string& text) {
     if (const std::optional<float> minutes = ParseSettingFloat(text)) {
         UserSettings::Set(Setting::DEBUG_NOTIFICATION_DELAY, *minutes);
     }
+}
+
+void CheatAccount::OpenGachaWithAllCharacters(bool showAsNew) {
+    CloseMenu();
+    DebugRewards::OpenChest(DebugRewards::AllCharacters(ItemCatalog::Current(), showAsNew));
+}
+
+void CheatAccount::OpenGachaWithAllItems(bool showAsNew) {
+    CloseMenu();
+    DebugRewards::OpenChest(DebugRewards::AllItems(ItemCatalog::Current(), showAsNew));
 }
 
 // The bots page

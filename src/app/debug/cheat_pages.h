@@ -59,6 +59,8 @@ public:
     void CloseGame();
     void CreateNewAccountOnNextRestart();
     void ResendNotifications();
+    void OpenGachaWithAllCharacters(bool showAsNew);
+    void OpenGachaWithAllItems(bool showAsNew);
     void OnEndEditNotificationDelay(const std::string& text);
 
     /// The private server's page of the player's items; none without an open session.

@@ -98,7 +98,8 @@ void ErrorNotifier::BuildDisplay() {
     SceneObject& root = Owner();
     auto& camera = root.Add<Camera>();
     camera.Clear = CameraClear::DepthOnly;
-    camera.CullingMask = LayerBit(DEBUG_MESSAGES_LAYER);
+    // Its canvas alone: other objects on this layer are icons and videos being staged, never meant for the screen.
+    camera.CullingMask = 0;
     camera.Orthographic = true;
     camera.OrthographicSize = 5;
     camera.NearClip = 0.3f;

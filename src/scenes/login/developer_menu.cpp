@@ -75,6 +75,8 @@ void BuildAccount(Ui<> page) {
     Action(grid, "RESET BOX TIMERS", Call(account, &CheatAccount::ResetGachaTimeouts));
     Action(grid, "EDIT INVENTORY", Call(account, &CheatAccount::OpenInventoryEditor));
     Action(grid, "RESEND REMINDERS", Call(account, &CheatAccount::ResendNotifications));
+    Action(grid, "REVEAL CHARACTERS", Call(account, &CheatAccount::OpenGachaWithAllCharacters, true));
+    Action(grid, "REVEAL ITEMS", Call(account, &CheatAccount::OpenGachaWithAllItems, true));
     Ui delay = grid.TextField("Reminder delay (min)").Width(CONTROL_WIDTH);
     account.NotificationDelay = delay;
     delay->EditEnded.Listen([handle = WeakHandle<CheatAccount>(account)](const std::string& text) {

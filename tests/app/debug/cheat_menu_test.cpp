@@ -1,6 +1,8 @@
 #include "app/debug/cheat_menu_manager.h"
 #include "app/debug/cheat_pages.h"
+#include "app/debug/debug_rewards.h"
 #include "app/debug/error_notifier.h"
+#include "app/pages/main_menu_manager.h"
 #include "app/state/scene_names.h"
 #include "app/state/user_settings.h"
 #include "app/test_game.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/images.h"
 #include "engine/ui/label.h"
 #include "match/runner/sim_util.h"
+#include "menus/catalog/item_catalog.h"
 #include "sim/systems/bots/ai.h"
 #include "sim/systems/bots/ai_helpers.h"
 #include "support/test_world.h"
@@ -270,6 +273,45 @@ TEST(DeveloperStatistics, RefreshTwiceASecondWithTheFrameRate) {
     EXPECT_EQ(stats.Text->Text, "");
     world.Run(0.2f);
     EXPECT_EQ(stats.Text->Text, "FPS: 60.0");
+}
+
+} // namespace
+} // namespace tussel::test
+
+namespace tussel::test {
+namespace {
+
+TEST(DeveloperRewards, RevealEveryItemOfEachCharacterInTheMainMenuOnly) {
+    const FreshSwitches switches;
+    TestGame game({.Flags = {{"DebugMode", true}}});
+    TestGame::SkipFirstRun();
+    game.RunUntilScene(SceneNames::LOGIN);
+    DebugRewards::OpenChest({});
+    EXPECT_EQ(game.Logged.Count("[DEBUG]: MainMenuManager Was Not Found When Opening Debug Gacha"), 1);
+    game.WaitForMenu();
+
+    const ItemCatalog& catalog = ItemCatalog::Current();
+    std::vector<std::string> expected;
+    for (const CharacterVisualData& character : catalog.Characters()) {
+        if (!character.ClientOnlyObject) {
+            std::ranges::transform(character.Weapons, std::back_inserter(expected), &WeaponData::UniqueId);
+            std::ranges::transform(character.Hats, std::back_inserter(expected), &HatData::UniqueId);
+        }
+    }
+    const auto items = DebugRewards::AllItems(catalog, true);
+    std::vector<std::string> ids;
+    std::ranges::transform(items, std::back_inserter(ids), &ChestOpenPage::ChestItem::UniqueId);
+    EXPECT_EQ(ids, expected);
+    EXPECT_TRUE(items.front().IsNew);
+    EXPECT_TRUE(items.front().ShowCharacterIcon);
+    EXPECT_EQ(items.front().Count, 10);
+    EXPECT_THAT(DebugRewards::AllCharacters(catalog, false),
+                Each(Field(&ChestOpenPage::ChestItem::ShowCharacterIcon, false)));
+
+    game.Find<CheatAccount>().OpenGachaWithAllItems(true);
+    game.Run(0.5);
+    EXPECT_EQ(MainMenuManager::Instance()->CurrentMenu(), MainMenuManager::Instance()->ChestOpen.Get());
+    game.Shot("developer_reveal_items");
 }
 
 } // namespace
