@@ -43,6 +43,12 @@ struct ConnectSettings {
     RelaySettings Relay;
     /// Serves the content bundle over HTTPS: "host:port".
     std::string ObjectStoreHost;
+    /// Where the replay buckets are: a bucket's host is its name, a dot and this "domain:port".
+    std::string ReplayStoreDomain;
+    /// The relay's usage counters, over HTTPS: "host:port".
+    std::string CounterHost;
+    /// The name of the relay's cloud that hosts the game's application ids.
+    std::string RelayCloud;
     /// PEM text; empty to trust the authorities of the system.
     std::string TrustedCa;
     /// The game's credentials at the identity service. Whoever has the secret can sign in as any player.
@@ -56,6 +62,7 @@ struct ConnectSettings {
     /// Readable by its owner only.
     void Save(const Path& path) const;
 };
-TUSSEL_FIELDS(ConnectSettings, Backend, Relay, ObjectStoreHost, TrustedCa, ClientId, ClientSecret, StorePage)
+TUSSEL_FIELDS(ConnectSettings, Backend, Relay, ObjectStoreHost, ReplayStoreDomain, CounterHost, RelayCloud, TrustedCa,
+              ClientId, ClientSecret, StorePage)
 
 } // namespace tussel

@@ -35,6 +35,8 @@ void SetUpGame(const ConnectSettings& settings) {
     World::Current().Kept().Instantiate([](SceneObject& root) { root.Add<RelayConnectionHelper>(); }, "Relay");
     World::Current().RegisterScene(SceneNames::LOGIN, BuildLoginScene);
     World::Current().RegisterScene(SceneNames::MAIN_MENU, BuildMainMenuScene);
+    World::Current().RegisterScene(SceneNames::SPLASH_SCREEN, BuildSplashScreen);
+    World::Current().RegisterScene(SceneNames::CHARACTER_PREVIEW, BuildCharacterPreviewScene);
     RegisterMapScenes();
 }
 

@@ -8,5 +8,8 @@ inline constexpr const char* MAIN_MENU = "MainMenu";
 inline constexpr const char* TUTORIAL = "TutorialGameMode";
 inline constexpr const char* FIRST_PRACTICE_MATCH = "ArenaGameMode";
 inline constexpr const char* TRAINING_ROOM = "TrainingRoomGameMode";
+/// Developer tools.
+inline constexpr const char* SPLASH_SCREEN = "SplashScreen";
+inline constexpr const char* CHARACTER_PREVIEW = "CharacterPreview";
 
 } // namespace tussel::SceneNames

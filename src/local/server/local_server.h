@@ -23,6 +23,9 @@ struct LocalServerOptions {
     Random Chance = Random::Unpredictable();
 };
 
+/// The replay bucket's objects: the files in it. It lies apart from the content bundle's bucket.
+Path ReplayFolder(const Path& dataFolder);
+
 /// All the stand-ins for outside servers, served on threads of their own for as long as this lives. Once they listen,
 /// it writes the file that the game's `--connect` takes.
 class LocalServer {

@@ -28,8 +28,13 @@ ServerSecrets ServerSecrets::LoadOrCreate(const Path& file) {
     if (secrets.ClientId.empty()) {
         secrets.ClientId = "local_" + ToHex(SecureRandomBytes(4));
     }
-    if (secrets.ClientSecret.empty()) {
-        secrets.ClientSecret = NewClientSecret();
+    for (std::string* secret : {&secrets.ClientSecret, &secrets.ReplaySecretKey, &secrets.CounterApiKey}) {
+        if (secret->empty()) {
+            *secret = NewClientSecret();
+        }
+    }
+    if (secrets.ReplayAccessKey.empty()) {
+        secrets.ReplayAccessKey = "LOCAL" + ToHex(SecureRandomBytes(8));
     }
     if (const Json complete = ToJson(secrets); complete != stored) {
         WriteFile(file, complete.DumpIndented(), FileAccess::OwnerOnly);

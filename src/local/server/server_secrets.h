@@ -10,10 +10,15 @@ struct ServerSecrets {
     CertifiedKey Authority;
     std::string ClientId;
     std::string ClientSecret;
+    /// The key pair of the replay bucket, and the bearer key of the usage counters. Players learn them only from a
+    /// server that opens the developer tools.
+    std::string ReplayAccessKey;
+    std::string ReplaySecretKey;
+    std::string CounterApiKey;
 
     /// Whatever the file lacks is made and added to it.
     static ServerSecrets LoadOrCreate(const Path& file);
 };
-TUSSEL_FIELDS(ServerSecrets, Authority, ClientId, ClientSecret)
+TUSSEL_FIELDS(ServerSecrets, Authority, ClientId, ClientSecret, ReplayAccessKey, ReplaySecretKey, CounterApiKey)
 
 } // namespace tussel

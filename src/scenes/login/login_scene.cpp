@@ -84,6 +84,7 @@ void BuildKeptObjects(SceneObject& scene) {
     scene.AddChild("BaseSystems").Add<BaseSystems>().AudioManagerView = AudioMwWrapper::Build;
     scene.AddChild("NotificationManager").Add<NotificationManager>();
     scene.Instantiate(BuildPublisherDialogHost, "PublisherDialogHost");
+    scene.Instantiate(BuildDeveloperMenu, "CheatMenuManager");
 }
 
 } // namespace
