@@ -28,8 +28,11 @@ void GameModeTimer::OnUpdate() {
     if (std::exchange(m_previousSeconds, seconds) == seconds) {
         return;
     }
-    const bool turnsRed = seconds <= RED_FROM_SECONDS && std::exchange(ClockText->Tint, RUNNING_OUT) != RUNNING_OUT;
-    if (turnsRed || seconds <= BEAT_FROM_SECONDS) {
+    // Turning red and beating are two bounces, which can fall in one frame.
+    if (seconds <= RED_FROM_SECONDS && std::exchange(ClockText->Tint, RUNNING_OUT) != RUNNING_OUT) {
+        Bounce(ClockText->Owner(), 1.2f);
+    }
+    if (seconds <= BEAT_FROM_SECONDS) {
         Bounce(ClockText->Owner(), 1.2f);
     }
     ClockText->Text = FormatTime(seconds);
