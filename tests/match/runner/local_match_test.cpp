@@ -29,5 +29,17 @@ TEST(LocalMatch, TheTrainingRoomStartsWithTheStoredSelectionAndLeavingEndsTheRun
     EXPECT_TRUE(World::Current().FindAll<SimUtil::BehaviorTreeCallbacks>(Search::IncludeInactive).empty());
 }
 
+TEST(LocalMatch, ANetworkedStartWithoutARoomFailsAndLeavesNoRunner) {
+    test::Stage stage;
+    SimRunner::StartParameters parameters = SimUtil::GetLocalStartParameters("ArenaGameMode");
+    parameters.GameMode = LockstepMode::Multiplayer;
+    EXPECT_THROW(SimUtil::StartGame({.ClientId = "a", .PlayerCount = 4, .StartParams = std::move(parameters)}, 0),
+                 std::logic_error);
+    stage.Step(2);
+    EXPECT_EQ(SimRunner::Default(), nullptr);
+    EXPECT_TRUE(World::Current().FindAll<SimRunner>(Search::IncludeInactive).empty());
+    EXPECT_TRUE(World::Current().FindAll<SimUtil::BehaviorTreeCallbacks>(Search::IncludeInactive).empty());
+}
+
 } // namespace
 } // namespace tussel
