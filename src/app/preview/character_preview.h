@@ -13,7 +13,7 @@ class Label;
 class LineRenderer;
 struct BasicAttackSpec;
 struct HatData;
-struct SimAsset;
+class SimAsset;
 struct WeaponData;
 
 /// A developer's tool for a preview scene: one character view with a weapon and a hat, outside a match. It times the
