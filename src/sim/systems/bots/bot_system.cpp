@@ -94,7 +94,16 @@ void BotSystem::Update(IBotFrame& frame, Character& character, bool enableAI) {
     tree.EnableBehavior();
     tree.Set(AIVariables::ACTION, BotAction::None);
     tree.Set(AIVariables::POSITION, character.Transform2D.Position);
+    m_ticking = &character;
+    const ScopeExit ticked([&] { m_ticking = nullptr; });
     m_brainsInUse->Runner().Tick(tree);
+}
+
+const Character* BotSystem::FindCharacter(int characterId) const {
+    if (m_ticking && characterId >= 0 && m_ticking->Fields.CharacterId == characterId) {
+        return m_ticking;
+    }
+    return m_lastFrame ? AIHelpers::FindCharacter(*m_lastFrame, characterId) : nullptr;
 }
 
 AITree* BotSystem::BindUnusedBehavior(IBotFrame& frame, const Character& character) {

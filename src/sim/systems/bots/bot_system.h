@@ -23,6 +23,8 @@ public:
 
     /// Null outside an update.
     IBotFrame* LastFrame() const { return m_lastFrame; }
+    /// The character of that id in the last frame. The one whose tree is being ticked is known without a search.
+    const Character* FindCharacter(int characterId) const;
 
     void Update(Frame& frame) override;
 
@@ -44,6 +46,8 @@ private:
     // Both are set for the length of an update, so that the brains cannot go in the middle of one.
     std::shared_ptr<BotBrains> m_brainsInUse;
     IBotFrame* m_lastFrame = nullptr;
+    /// Set while its tree ticks.
+    const Character* m_ticking = nullptr;
 
     /// By character id.
     std::map<int, AITree*> m_behaviors;
