@@ -7,6 +7,7 @@
 namespace tussel {
 
 class AITree;
+class TreeVariable;
 class BotBrains;
 class Pathfinder;
 
@@ -35,8 +36,17 @@ public:
     void Update(IBotFrame& frame, Character& character, bool enableAI) override;
 
 private:
+    /// A character's tree, and the variables that each update writes, as they were when the tree last read its asset.
+    struct Binding {
+        AITree* Tree = nullptr;
+        std::uint32_t ReadCount = 0;
+        TreeVariable* Action = nullptr;
+        TreeVariable* Position = nullptr;
+    };
+
     /// Null when the pool is used up.
-    AITree* BindUnusedBehavior(IBotFrame& frame, const Character& character);
+    Binding* BindUnusedBehavior(IBotFrame& frame, const Character& character);
+    static void WriteUpdateVariables(Binding& binding, FixedVector2 position);
     void RunDevuRavovShadowAI(IBotFrame& frame, Character& shadow);
 
     std::weak_ptr<BotBrains> m_brains;
@@ -50,7 +60,7 @@ private:
     const Character* m_ticking = nullptr;
 
     /// By character id.
-    std::map<int, AITree*> m_behaviors;
+    std::map<int, Binding> m_behaviors;
     /// Serves all shadows: it keeps nothing about the one it steers.
     std::unique_ptr<Pathfinder> m_shadowPathfinder;
     bool m_hasBegun = false;
