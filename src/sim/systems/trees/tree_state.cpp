@@ -314,10 +314,11 @@ void TreeState::PopTask(int task, int stack, TreeStatus& status, PopOptions opti
     }
 
     TellParent(task, status);
-    if (m_nodes[task].AsParent) {
+    // Most trees have neither parents that run again every tick nor conditionals that abort.
+    if (m_nodes[task].AsParent && !m_reevaluatedParents.empty()) {
         std::erase(m_reevaluatedParents, task);
     }
-    if (m_nodes[task].AsComposite) {
+    if (m_nodes[task].AsComposite && !m_watches.empty()) {
         HandOverWatches(task, stack);
     }
     for (int other = StackCount() - 1; options.PopChildren && other > stack; --other) {
