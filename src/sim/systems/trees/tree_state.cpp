@@ -248,18 +248,10 @@ template <class Hooks> TreeStatus TreeState::RunChildren(int task, int stack, Tr
     return status;
 }
 
-bool TreeState::MustYield(bool repeatsChild, bool madeProgress) const {
-    if (m_runner.ExecutionsPerTick == TreeRunner::ExecutionsPerTickType::NoDuplicates) {
-        return repeatsChild;
-    }
-    if (m_executionCount >= m_runner.MaxTaskExecutionsPerTick) {
-        Log::Warning(
-            "{}: {}: More than the specified number of task executions per tick ({}) have executed, returning early.",
-            LogTime(), m_instance.ToString(), m_runner.MaxTaskExecutionsPerTick);
-        return true;
-    }
-    // Repeating a child that pushes nothing, such as a disabled one, would never reach the limit.
-    return repeatsChild && !madeProgress;
+void TreeState::WarnOfExecutionLimit() const {
+    Log::Warning(
+        "{}: {}: More than the specified number of task executions per tick ({}) have executed, returning early.",
+        LogTime(), m_instance.ToString(), m_runner.MaxTaskExecutionsPerTick);
 }
 
 void TreeState::PushTask(int task, int stack) {

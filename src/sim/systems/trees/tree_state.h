@@ -96,7 +96,19 @@ private:
     void SkipDisabledTask(int task, int stack);
     TreeStatus RunParentTask(int task, int stack, TreeStatus status);
     template <class Hooks> TreeStatus RunChildren(int task, int stack, TreeStatus status);
-    bool MustYield(bool repeatsChild, bool madeProgress) const;
+    /// Asked before each child runs, so kept inline; the warning is not.
+    bool MustYield(bool repeatsChild, bool madeProgress) const {
+        if (m_runner.ExecutionsPerTick == TreeRunner::ExecutionsPerTickType::NoDuplicates) {
+            return repeatsChild;
+        }
+        if (m_executionCount >= m_runner.MaxTaskExecutionsPerTick) {
+            WarnOfExecutionLimit();
+            return true;
+        }
+        // Repeating a child that pushes nothing, such as a disabled one, would never reach the limit.
+        return repeatsChild && !madeProgress;
+    }
+    void WarnOfExecutionLimit() const;
     void PushTask(int task, int stack);
     void PopTask(int task, int stack, TreeStatus& status, PopOptions options);
     void TellParent(int task, TreeStatus& status);
