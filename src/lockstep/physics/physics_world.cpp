@@ -269,4 +269,16 @@ PhysicsHitList PhysicsWorld2D::Linecast(FixedVector2 start, FixedVector2 end, La
     });
 }
 
+bool PhysicsWorld2D::LinecastHitsStatic(FixedVector2 start, FixedVector2 end, LayerMask layers,
+                                        bool (*counts)(const StaticColliderInfo&)) const {
+    bool hit = false;
+    // The cheap test on the collider goes before the line's; once one counts, the rest need no test at all.
+    m_staticIndex.ForEach(Bounds2D::Between(start, end), [&](std::size_t index) {
+        const Static& collider = m_statics[index];
+        hit = hit || ((layers & collider.Layer) && collider.Info && counts(*collider.Info) &&
+                      FindEntry(start, end, collider.Shape));
+    });
+    return hit;
+}
+
 } // namespace tussel

@@ -45,6 +45,10 @@ public:
     /// Skips a shape that contains `start`.
     PhysicsHitList Linecast(FixedVector2 start, FixedVector2 end, LayerMask layers = CollisionLayers::ALL,
                             QueryOptions options = QueryOptions::None) const;
+    /// Whether the line enters a static collider that `counts` accepts: what Linecast with SkipEntities would say if
+    /// one looked for such a collider among its hits, without listing them.
+    bool LinecastHitsStatic(FixedVector2 start, FixedVector2 end, LayerMask layers,
+                            bool (*counts)(const StaticColliderInfo&)) const;
     /// `direction` has length 1.
     PhysicsHitList Raycast(FixedVector2 start, FixedVector2 direction, Fixed distance,
                            LayerMask layers = CollisionLayers::ALL, QueryOptions options = QueryOptions::None) const {

@@ -52,6 +52,36 @@ TEST_F(PhysicsQuery, KeepsToTheMaskAndCanSkipEntities) {
     EXPECT_EQ(NumbersOf(World().OverlapCircle({}, 20, World().Layers().CollisionMask(BALL))), (Numbers{0, -1, -2}));
 }
 
+TEST_F(PhysicsQuery, ALineTellsWhetherItHitsAChosenStaticAsItsHitListWould) {
+    using Counts = bool (*)(const StaticColliderInfo&);
+    const Counts solid = [](const StaticColliderInfo& collider) { return !collider.IsTrigger; };
+    const Counts zone = [](const StaticColliderInfo& collider) { return collider.Tag == "Zone"; };
+    const LayerMask ghosts = World().Layers().GetLayerMask("Ghost");
+    struct Case {
+        FixedVector2 Start, End;
+        bool HitsSolid, HitsZone;
+    };
+    const Case cases[] = {
+        {{0.1_fx, 0}, {100, 0}, true, true},       {{10, 0}, {5, 0}, false, false},
+        {{7, 0}, {8.5_fx, 0}, false, false},       {{7, 0}, {7, 0}, false, false},
+        {{3, 0.6_fx}, {20, 0}, true, false},       {{-5, 0.6_fx}, {3, 0.6_fx}, false, true},
+        {{8, 0.5_fx}, {10, 2.5_fx}, false, false},
+    };
+    for (const Case& line : cases) {
+        for (const LayerMask layers : {CollisionLayers::ALL, ghosts}) {
+            for (const auto& [counts, expected] : {std::pair{solid, line.HitsSolid}, std::pair{zone, line.HitsZone}}) {
+                const PhysicsHitList hits = World().Linecast(line.Start, line.End, layers, QueryOptions::SkipEntities);
+                const bool listed =
+                    std::ranges::any_of(hits, [&](const PhysicsHit& hit) { return counts(*hit.StaticData); });
+                EXPECT_EQ(World().LinecastHitsStatic(line.Start, line.End, layers, counts), listed);
+                if (layers == CollisionLayers::ALL) {
+                    EXPECT_EQ(listed, expected);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(PhysicsQuery, ACircleFindsWhatItOverlapsOrLiesIn) {
     EXPECT_EQ(NumbersOf(World().OverlapCircle({10, 0}, 0.1_fx)), Numbers{-1});
     EXPECT_EQ(NumbersOf(World().OverlapCircle({11, 1}, 0.4_fx)), Numbers{});

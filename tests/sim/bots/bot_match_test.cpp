@@ -159,6 +159,25 @@ TEST_F(BotMatches, KeepTheirClockByTheTickAndTakeAnEnemyWithoutMaximumHealthForD
     EXPECT_EQ(weakest.Value, Fixed::ZERO);
 }
 
+TEST_F(BotMatches, TellTheirTreeWhereTheyAreEvenAfterItReadsItsAssetAgain) {
+    BotMatch match(Bots, COMPETITIVE_MODES[0], {.Seed = 1});
+    while (match.Step() && !match.CurrentFrame().SystemIsEnabled<BotSystem>()) {
+    }
+    match.Step();
+    TreeInstance& tree = match.Brains().Trees().front().Instance;
+    const int id = tree.Get<int>(AIVariables::CHARACTER_ID);
+    // A fresh copy of the asset is read anew, with fresh variables. Holding the old one keeps the new one from
+    // taking its place in memory.
+    const std::shared_ptr<TreeVariable> old = tree.Source().Variables.ShareVariable(AIVariables::POSITION);
+    tree.SetAsset(std::make_shared<TreeAsset>(tree.Asset()->Data()));
+    ASSERT_NE(tree.GetVariable(AIVariables::POSITION), old.get());
+    for (int tick = 0; tick < 3; ++tick) {
+        const FixedVector2 position = AIHelpers::FindCharacter(match.CurrentFrame(), id)->Transform2D.Position;
+        ASSERT_TRUE(match.Step());
+        EXPECT_EQ(tree.Get<FixedVector2>(AIVariables::POSITION), position);
+    }
+}
+
 TEST_F(BotMatches, OfTheTutorialsTreesDoWhatTheirNamesSay) {
     struct Seen {
         bool Moves = false;

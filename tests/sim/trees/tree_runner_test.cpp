@@ -55,6 +55,18 @@ TEST(TreeRunner, DecoratorsShapeTheirChildsRun) {
     });
 }
 
+TEST(TreeRunner, RepeatsAChildWithinATickOnlyUpToTheExecutionLimitWhenCounting) {
+    const std::string root = Node("Repeater", {Do("aS")}, FOREVER);
+    EXPECT_EQ(RunningTree(Outline(root)).Run(2), "(aS)|(aS) Running");
+
+    const LogCapture log;
+    RunningTree tree(Outline(root));
+    tree.Runner.ExecutionsPerTick = TreeRunner::ExecutionsPerTickType::Count;
+    tree.Runner.MaxTaskExecutionsPerTick = 3;
+    EXPECT_EQ(tree.Run(2), "(aS)(aS)(aS)|(aS)(aS)(aS) Running");
+    EXPECT_EQ(log.Warnings().size(), 2u);
+}
+
 TEST(TreeRunner, AbortTypesDecideWhichBranchAConditionalMayEnd) {
     const auto own = [](const std::string& type) {
         return Node("Sequence", {If("cSF"), Do("aR")}, "'abortType':'" + type + "'");

@@ -80,24 +80,50 @@ void BotSystem::Update(IBotFrame& frame, Character& character, bool enableAI) {
     if (bound == m_behaviors.end() && !enableAI) {
         return;
     }
-    AITree* behavior = bound != m_behaviors.end() ? bound->second : BindUnusedBehavior(frame, character);
-    frame.SetWasControlledByBot(character, behavior && enableAI);
-    if (!behavior) {
+    Binding* binding = bound != m_behaviors.end() ? &bound->second : BindUnusedBehavior(frame, character);
+    frame.SetWasControlledByBot(character, binding && enableAI);
+    if (!binding) {
         return;
     }
-    TreeInstance& tree = behavior->Instance;
+    TreeInstance& tree = binding->Tree->Instance;
     if (!enableAI) {
         Park(tree);
         return;
     }
     tree.SetActive(true);
     tree.EnableBehavior();
-    tree.Set(AIVariables::ACTION, BotAction::None);
-    tree.Set(AIVariables::POSITION, character.Transform2D.Position);
+    WriteUpdateVariables(*binding, character.Transform2D.Position);
+    m_ticking = &character;
+    const ScopeExit ticked([&] { m_ticking = nullptr; });
     m_brainsInUse->Runner().Tick(tree);
 }
 
-AITree* BotSystem::BindUnusedBehavior(IBotFrame& frame, const Character& character) {
+const Character* BotSystem::FindCharacter(int characterId) const {
+    if (m_ticking && characterId >= 0 && m_ticking->Fields.CharacterId == characterId) {
+        return m_ticking;
+    }
+    return m_lastFrame ? AIHelpers::FindCharacter(*m_lastFrame, characterId) : nullptr;
+}
+
+void BotSystem::WriteUpdateVariables(Binding& binding, FixedVector2 position) {
+    TreeInstance& tree = binding.Tree->Instance;
+    using ActionVariable = TreeVariableOf<BotAction>;
+    using PositionVariable = TreeVariableOf<FixedVector2>;
+    // A new asset is read here, if there is one, before the variables are trusted.
+    tree.Source();
+    if (binding.ReadCount == tree.ReadCount() && binding.Action && binding.Position) {
+        static_cast<ActionVariable*>(binding.Action)->Value = BotAction::None;
+        static_cast<PositionVariable*>(binding.Position)->Value = position;
+        return;
+    }
+    tree.Set(AIVariables::ACTION, BotAction::None);
+    tree.Set(AIVariables::POSITION, position);
+    binding.ReadCount = tree.ReadCount();
+    binding.Action = ActionVariable::From(tree.GetVariable(AIVariables::ACTION));
+    binding.Position = PositionVariable::From(tree.GetVariable(AIVariables::POSITION));
+}
+
+BotSystem::Binding* BotSystem::BindUnusedBehavior(IBotFrame& frame, const Character& character) {
     if (m_behaviors.size() == m_brainsInUse->Trees().size()) {
         if (!std::exchange(m_errorPrinted, true)) {
             SimLog::Error("Not enough behavior trees for all AI players. Please increase AI.MaxAIPlayers constant.");
@@ -117,7 +143,7 @@ AITree* BotSystem::BindUnusedBehavior(IBotFrame& frame, const Character& charact
     if (const RuntimePlayer* player = frame.GetPlayerData(character.Fields.Player)) {
         tree.ObjectName += fmt::format(" [{}]", player->PlayerId.value_or(""));
     }
-    return m_behaviors[character.Fields.CharacterId] = &behavior;
+    return &(m_behaviors[character.Fields.CharacterId] = {.Tree = &behavior});
 }
 
 void BotSystem::RunDevuRavovShadowAI(IBotFrame& frame, Character& shadow) {

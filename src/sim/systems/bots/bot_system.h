@@ -7,6 +7,7 @@
 namespace tussel {
 
 class AITree;
+class TreeVariable;
 class BotBrains;
 class Pathfinder;
 
@@ -23,6 +24,8 @@ public:
 
     /// Null outside an update.
     IBotFrame* LastFrame() const { return m_lastFrame; }
+    /// The character of that id in the last frame. The one whose tree is being ticked is known without a search.
+    const Character* FindCharacter(int characterId) const;
 
     void Update(Frame& frame) override;
 
@@ -33,8 +36,17 @@ public:
     void Update(IBotFrame& frame, Character& character, bool enableAI) override;
 
 private:
+    /// A character's tree, and the variables that each update writes, as they were when the tree last read its asset.
+    struct Binding {
+        AITree* Tree = nullptr;
+        std::uint32_t ReadCount = 0;
+        TreeVariable* Action = nullptr;
+        TreeVariable* Position = nullptr;
+    };
+
     /// Null when the pool is used up.
-    AITree* BindUnusedBehavior(IBotFrame& frame, const Character& character);
+    Binding* BindUnusedBehavior(IBotFrame& frame, const Character& character);
+    static void WriteUpdateVariables(Binding& binding, FixedVector2 position);
     void RunDevuRavovShadowAI(IBotFrame& frame, Character& shadow);
 
     std::weak_ptr<BotBrains> m_brains;
@@ -44,9 +56,11 @@ private:
     // Both are set for the length of an update, so that the brains cannot go in the middle of one.
     std::shared_ptr<BotBrains> m_brainsInUse;
     IBotFrame* m_lastFrame = nullptr;
+    /// Set while its tree ticks.
+    const Character* m_ticking = nullptr;
 
     /// By character id.
-    std::map<int, AITree*> m_behaviors;
+    std::map<int, Binding> m_behaviors;
     /// Serves all shadows: it keeps nothing about the one it steers.
     std::unique_ptr<Pathfinder> m_shadowPathfinder;
     bool m_hasBegun = false;

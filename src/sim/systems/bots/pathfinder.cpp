@@ -63,10 +63,9 @@ bool Pathfinder::IsStraightPathBlocked(IBotFrame& frame, FixedVector2 position, 
     if (FixedVector2::DistanceSquared(position, pathPoint) <= SAME_PLACE_SQUARED) {
         return false;
     }
-    const PhysicsHitList hits =
-        frame.GetScene().Linecast(position, pathPoint, CollisionLayers::ALL, QueryOptions::SkipEntities);
-    return std::ranges::any_of(
-        hits, [](const PhysicsHit& hit) { return !hit.StaticData->IsTrigger && hit.StaticData->Tag != GOAL_LINE_TAG; });
+    return frame.GetScene().LinecastHitsStatic(
+        position, pathPoint, CollisionLayers::ALL,
+        [](const StaticColliderInfo& collider) { return !collider.IsTrigger && collider.Tag != GOAL_LINE_TAG; });
 }
 
 bool Pathfinder::PrepareSearch(const SimMap& map) {

@@ -98,6 +98,7 @@ void TreeInstance::ReadAsset() {
         throw TreeError(fmt::format("{} has no runner to read its tree.", ToString()));
     }
     m_hasRead = true;
+    ++m_readCount;
     m_resetActions.reset();
     TreeVariableSet::List kept = m_source.Variables.GetAllVariables();
     std::erase_if(kept, [](const auto& variable) { return variable->IsInherited; });

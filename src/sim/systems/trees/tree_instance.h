@@ -44,6 +44,9 @@ public:
     void SetAsset(std::shared_ptr<const TreeAsset> asset);
     /// Reads the asset on first use. A read that fails throws TreeError once, and leaves the tree empty.
     TreeSource& Source();
+    /// Goes up with every read of the asset, which replaces the variables: one looked up before is no longer the
+    /// tree's.
+    std::uint32_t ReadCount() const { return m_readCount; }
 
     void EnableBehavior();
     void DisableBehavior() { DisableBehavior(PauseWhenDisabled); }
@@ -100,6 +103,7 @@ private:
     std::map<std::pair<std::string, std::size_t>, CallbackList<std::span<const std::any>>> m_events;
     TreeStatus m_executionStatus = TreeStatus::Inactive;
     bool m_hasRead = true;
+    std::uint32_t m_readCount = 0;
     bool m_isActive = true;
     bool m_isPaused = false;
     bool m_initialized = false;

@@ -1,5 +1,7 @@
 #include "sim/systems/trees/tree_state.h"
 
+#include "sim/systems/trees/tasks/composites.h"
+#include "sim/systems/trees/tasks/decorators.h"
 #include "sim/systems/trees/tree_error.h"
 
 #include <algorithm>
@@ -7,6 +9,99 @@
 namespace tussel {
 
 using enum TreeStatus;
+
+namespace {
+
+/// A parent's hooks: called directly on a task whose class is exactly T, or through the vtable for T = TreeParentTask.
+template <class T> struct ParentHooks {
+    static constexpr bool EXACT = !std::is_same_v<T, TreeParentTask>;
+
+    static void OnStart(TreeParentTask& parent) {
+        if constexpr (EXACT) {
+            static_cast<T&>(parent).T::OnStart();
+        } else {
+            parent.OnStart();
+        }
+    }
+    static void OnEnd(TreeParentTask& parent) {
+        if constexpr (EXACT) {
+            static_cast<T&>(parent).T::OnEnd();
+        } else {
+            parent.OnEnd();
+        }
+    }
+    static bool CanExecute(TreeParentTask& parent) {
+        if constexpr (EXACT) {
+            return static_cast<T&>(parent).T::CanExecute();
+        } else {
+            return parent.CanExecute();
+        }
+    }
+    static int CurrentChildIndex(const TreeParentTask& parent) {
+        if constexpr (EXACT) {
+            return static_cast<const T&>(parent).T::CurrentChildIndex();
+        } else {
+            return parent.CurrentChildIndex();
+        }
+    }
+    static void OnChildStarted(TreeParentTask& parent) {
+        if constexpr (EXACT) {
+            static_cast<T&>(parent).T::OnChildStarted();
+        } else {
+            parent.OnChildStarted();
+        }
+    }
+    static void OnChildExecuted(TreeParentTask& parent, TreeStatus status) {
+        if constexpr (EXACT) {
+            static_cast<T&>(parent).T::OnChildExecuted(status);
+        } else {
+            parent.OnChildExecuted(status);
+        }
+    }
+    static TreeStatus Decorate(const TreeParentTask& parent, TreeStatus status) {
+        if constexpr (EXACT) {
+            return static_cast<const T&>(parent).T::Decorate(status);
+        } else {
+            return parent.Decorate(status);
+        }
+    }
+    static TreeStatus OverrideStatus(const TreeParentTask& parent, TreeStatus status) {
+        if constexpr (EXACT) {
+            return static_cast<const T&>(parent).T::OverrideStatus(status);
+        } else {
+            return parent.OverrideStatus(status);
+        }
+    }
+    static bool CanRunParallelChildren(const TreeParentTask& parent) {
+        if constexpr (EXACT) {
+            return static_cast<const T&>(parent).T::CanRunParallelChildren();
+        } else {
+            return parent.CanRunParallelChildren();
+        }
+    }
+    static bool CanReevaluate(const TreeParentTask& parent) {
+        if constexpr (EXACT) {
+            return static_cast<const T&>(parent).T::CanReevaluate();
+        } else {
+            return parent.CanReevaluate();
+        }
+    }
+};
+
+template <class Visit> decltype(auto) WithHooks(KnownParent kind, Visit&& visit) {
+    using namespace tree_tasks;
+    switch (kind) {
+    case KnownParent::Sequence: return visit(ParentHooks<Sequence>{});
+    case KnownParent::Selector: return visit(ParentHooks<Selector>{});
+    case KnownParent::Inverter: return visit(ParentHooks<Inverter>{});
+    case KnownParent::ReturnSuccess: return visit(ParentHooks<ReturnSuccess>{});
+    case KnownParent::Repeater: return visit(ParentHooks<Repeater>{});
+    case KnownParent::None: break;
+    }
+    return visit(ParentHooks<TreeParentTask>{});
+}
+
+} // namespace
 
 void TreeState::Tick() {
     m_tickedRun = m_run;
@@ -81,8 +176,13 @@ TreeStatus TreeState::RunTask(int task, int stack, TreeStatus status) {
     if (m_runner.BreakpointTree || m_run != m_tickedRun) {
         return Running;
     }
-    const TreeParentTask* parent = m_nodes[task].AsParent;
-    status = parent ? parent->OverrideStatus(RunParentTask(task, stack, status)) : running.OnUpdate();
+    if (TreeParentTask* parent = m_nodes[task].AsParent) {
+        status = WithHooks(m_nodes[task].Kind, [&](auto hooks) {
+            return hooks.OverrideStatus(*parent, RunChildren<decltype(hooks)>(task, stack, status));
+        });
+    } else {
+        status = running.OnUpdate();
+    }
     if (status == Running || m_run != m_tickedRun) {
         return Running;
     }
@@ -113,17 +213,21 @@ void TreeState::SkipDisabledTask(int task, int stack) {
 }
 
 TreeStatus TreeState::RunParentTask(int task, int stack, TreeStatus status) {
+    return WithHooks(m_nodes[task].Kind, [&](auto hooks) { return RunChildren<decltype(hooks)>(task, stack, status); });
+}
+
+template <class Hooks> TreeStatus TreeState::RunChildren(int task, int stack, TreeStatus status) {
     TreeParentTask& parent = *m_nodes[task].AsParent;
-    const bool isParallel = parent.CanRunParallelChildren();
-    if (isParallel && parent.OverrideStatus(Running) == Running) {
+    const bool isParallel = Hooks::CanRunParallelChildren(parent);
+    if (isParallel && Hooks::OverrideStatus(parent, Running) == Running) {
         return status;
     }
 
     int previousChild = NONE;
     int countBeforeChild = NONE;
     TreeStatus childStatus = Inactive;
-    while (parent.CanExecute() && (childStatus != Running || isParallel) && IsTickAlive()) {
-        const int child = parent.CurrentChildIndex();
+    while (Hooks::CanExecute(parent) && (childStatus != Running || isParallel) && IsTickAlive()) {
+        const int child = Hooks::CurrentChildIndex(parent);
         if (child < 0 || child >= std::ssize(m_nodes[task].Children)) {
             throw TreeError(fmt::format("Task {} chose a child that it does not have.", Describe(task)));
         }
@@ -134,7 +238,7 @@ TreeStatus TreeState::RunParentTask(int task, int stack, TreeStatus status) {
             stack = OpenStack();
             parent.OnParallelChildStarted(child);
         } else {
-            parent.OnChildStarted();
+            Hooks::OnChildStarted(parent);
         }
         countBeforeChild = m_executionCount;
         status = RunTask(m_nodes[task].Children[child], stack, status);
@@ -144,18 +248,10 @@ TreeStatus TreeState::RunParentTask(int task, int stack, TreeStatus status) {
     return status;
 }
 
-bool TreeState::MustYield(bool repeatsChild, bool madeProgress) const {
-    if (m_runner.ExecutionsPerTick == TreeRunner::ExecutionsPerTickType::NoDuplicates) {
-        return repeatsChild;
-    }
-    if (m_executionCount >= m_runner.MaxTaskExecutionsPerTick) {
-        Log::Warning(
-            "{}: {}: More than the specified number of task executions per tick ({}) have executed, returning early.",
-            LogTime(), m_instance.ToString(), m_runner.MaxTaskExecutionsPerTick);
-        return true;
-    }
-    // Repeating a child that pushes nothing, such as a disabled one, would never reach the limit.
-    return repeatsChild && !madeProgress;
+void TreeState::WarnOfExecutionLimit() const {
+    Log::Warning(
+        "{}: {}: More than the specified number of task executions per tick ({}) have executed, returning early.",
+        LogTime(), m_instance.ToString(), m_runner.MaxTaskExecutionsPerTick);
 }
 
 void TreeState::PushTask(int task, int stack) {
@@ -167,7 +263,7 @@ void TreeState::PushTask(int task, int stack) {
     ++m_executionCount;
 
     TreeTask& pushed = *m_nodes[task].Task;
-    const TreeParentTask* parent = m_nodes[task].AsParent;
+    TreeParentTask* parent = m_nodes[task].AsParent;
     pushed.NodeData.PushTime = m_runner.Time.RealtimeSinceStartup;
     pushed.NodeData.ExecutionStatus = Running;
     if (pushed.NodeData.IsBreakpoint && m_runner.OnTaskBreakpoint) {
@@ -177,10 +273,16 @@ void TreeState::PushTask(int task, int stack) {
     if (m_instance.LogTaskChanges) {
         LogChange("Push", task, stack);
     }
-    pushed.OnStart();
-    if (parent && parent->CanReevaluate()) {
-        m_reevaluatedParents.push_back(task);
+    if (!parent) {
+        pushed.OnStart();
+        return;
     }
+    WithHooks(m_nodes[task].Kind, [&](auto hooks) {
+        hooks.OnStart(*parent);
+        if (hooks.CanReevaluate(*parent)) {
+            m_reevaluatedParents.push_back(task);
+        }
+    });
 }
 
 void TreeState::PopTask(int task, int stack, TreeStatus& status, PopOptions options) {
@@ -191,7 +293,11 @@ void TreeState::PopTask(int task, int stack, TreeStatus& status, PopOptions opti
     m_stacks[stack].PendingStatus = Inactive;
 
     TreeTask& popped = *m_nodes[task].Task;
-    popped.OnEnd();
+    if (TreeParentTask* parent = m_nodes[task].AsParent) {
+        WithHooks(m_nodes[task].Kind, [&](auto hooks) { hooks.OnEnd(*parent); });
+    } else {
+        popped.OnEnd();
+    }
     popped.NodeData.PushTime = -1;
     popped.NodeData.PopTime = m_runner.Time.RealtimeSinceStartup;
     popped.NodeData.ExecutionStatus = status;
@@ -200,10 +306,11 @@ void TreeState::PopTask(int task, int stack, TreeStatus& status, PopOptions opti
     }
 
     TellParent(task, status);
-    if (m_nodes[task].AsParent) {
+    // Most trees have neither parents that run again every tick nor conditionals that abort.
+    if (m_nodes[task].AsParent && !m_reevaluatedParents.empty()) {
         std::erase(m_reevaluatedParents, task);
     }
-    if (m_nodes[task].AsComposite) {
+    if (m_nodes[task].AsComposite && !m_watches.empty()) {
         HandOverWatches(task, stack);
     }
     for (int other = StackCount() - 1; options.PopChildren && other > stack; --other) {
@@ -226,12 +333,14 @@ void TreeState::TellParent(int task, TreeStatus& status) {
         WatchConditional(task, status);
     }
     TreeParentTask& parent = *m_nodes[node.Parent].AsParent;
-    if (parent.CanRunParallelChildren()) {
-        parent.OnParallelChildExecuted(node.PositionInParent, status);
-    } else {
-        parent.OnChildExecuted(status);
-        status = parent.Decorate(status);
-    }
+    WithHooks(m_nodes[node.Parent].Kind, [&](auto hooks) {
+        if (hooks.CanRunParallelChildren(parent)) {
+            parent.OnParallelChildExecuted(node.PositionInParent, status);
+        } else {
+            hooks.OnChildExecuted(parent, status);
+            status = hooks.Decorate(parent, status);
+        }
+    });
 }
 
 void TreeState::PopStack(int stack, TreeStatus& status, PopOptions options) {

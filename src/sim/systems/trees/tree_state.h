@@ -7,6 +7,10 @@ namespace tussel {
 
 enum class TreePhase { Unregistered, Running, Paused, Destroying };
 
+/// The built-in parents that most trees are made of. For a task of exactly one of these classes the runner calls the
+/// hooks directly, which spares it an indirect call at every step of the commonest branches.
+enum class KnownParent : std::uint8_t { None, Sequence, Selector, Inverter, ReturnSuccess, Repeater };
+
 /// How far one instance has got: its tasks flattened in pre-order, the stacks of active tasks, and the conditionals
 /// that may abort them. Private to the runner.
 ///
@@ -46,6 +50,7 @@ private:
         TreeParentTask* AsParent = nullptr;
         TreeComposite* AsComposite = nullptr;
         bool IsConditional = false;
+        KnownParent Kind = KnownParent::None;
         int Parent = NONE;
         int PositionInParent = NONE;
         int NearestComposite = NONE;
@@ -90,7 +95,20 @@ private:
     TreeStatus RunTask(int task, int stack, TreeStatus status);
     void SkipDisabledTask(int task, int stack);
     TreeStatus RunParentTask(int task, int stack, TreeStatus status);
-    bool MustYield(bool repeatsChild, bool madeProgress) const;
+    template <class Hooks> TreeStatus RunChildren(int task, int stack, TreeStatus status);
+    /// Asked before each child runs, so kept inline; the warning is not.
+    bool MustYield(bool repeatsChild, bool madeProgress) const {
+        if (m_runner.ExecutionsPerTick == TreeRunner::ExecutionsPerTickType::NoDuplicates) {
+            return repeatsChild;
+        }
+        if (m_executionCount >= m_runner.MaxTaskExecutionsPerTick) {
+            WarnOfExecutionLimit();
+            return true;
+        }
+        // Repeating a child that pushes nothing, such as a disabled one, would never reach the limit.
+        return repeatsChild && !madeProgress;
+    }
+    void WarnOfExecutionLimit() const;
     void PushTask(int task, int stack);
     void PopTask(int task, int stack, TreeStatus& status, PopOptions options);
     void TellParent(int task, TreeStatus& status);

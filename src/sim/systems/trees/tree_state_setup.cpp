@@ -1,14 +1,36 @@
 // Flattening a tree, and what a tree says about itself in the log.
 
+#include "sim/systems/trees/tasks/composites.h"
+#include "sim/systems/trees/tasks/decorators.h"
 #include "sim/systems/trees/tree_state.h"
 
 #include <cmath>
+#include <typeinfo>
 
 namespace tussel {
 namespace {
 
 std::string_view DisplayName(const TreeTask& task) {
     return task.FriendlyName.empty() ? task.TypeName : task.FriendlyName;
+}
+
+/// Only the exact class counts: a subclass may override any hook.
+KnownParent KindOf(const TreeTask& task) {
+    using namespace tree_tasks;
+    const std::type_info& type = typeid(task);
+    if (type == typeid(Sequence)) {
+        return KnownParent::Sequence;
+    }
+    if (type == typeid(Selector)) {
+        return KnownParent::Selector;
+    }
+    if (type == typeid(Inverter)) {
+        return KnownParent::Inverter;
+    }
+    if (type == typeid(ReturnSuccess)) {
+        return KnownParent::ReturnSuccess;
+    }
+    return type == typeid(Repeater) ? KnownParent::Repeater : KnownParent::None;
 }
 
 } // namespace
@@ -46,6 +68,7 @@ bool TreeState::AddToTaskList(TreeTask& task, int parent, int positionInParent) 
                        .AsParent = asParent,
                        .AsComposite = dynamic_cast<TreeComposite*>(&task),
                        .IsConditional = dynamic_cast<TreeConditional*>(&task) != nullptr,
+                       .Kind = KindOf(task),
                        .Parent = parent,
                        .PositionInParent = positionInParent});
     if (parent != NONE) {

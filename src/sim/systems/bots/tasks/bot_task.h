@@ -24,7 +24,7 @@ public:
         AIVariables& variables = m_variables ? *m_variables : m_variables.emplace(*this->Owner);
         const BotSystem* system = variables.GetBotSystem();
         IBotFrame* frame = system ? system->LastFrame() : nullptr;
-        const Character* self = frame ? AIHelpers::FindCharacter(*frame, variables.GetBotCharacterId()) : nullptr;
+        const Character* self = frame ? system->FindCharacter(variables.GetBotCharacterId()) : nullptr;
         return self ? Run({*frame, *self, variables}) : TreeStatus::Failure;
     }
 
