@@ -9,8 +9,6 @@
 namespace tussel::test {
 namespace {
 
-constexpr int BOT_LEVEL = 1;
-
 /// The second minute of a match of four bots. What the bots pressed in each tick is kept, so that the same ticks can
 /// be run again by a game without brains, which takes that input as it stands in the frame.
 class BotMinute {
@@ -23,13 +21,7 @@ public:
           m_session(m_game, {.Config = m_config, .RuntimeConfig = m_runtimeConfig}) {
         m_game.BotTreeRunner = m_brains;
         Random random(1);
-        for (int player = 0; player < MAX_PLAYERS; ++player) {
-            RuntimePlayer record = mode.DrawPlayer(player, random);
-            record.PlayerId = std::to_string(player);
-            record.CharacterLevel = record.WeaponLevel = record.HatLevel = BOT_LEVEL;
-            record.IsBot = true;
-            m_session.SendPlayerData(player, RuntimePlayer::ToByteArray(record));
-        }
+        SendBotPlayers(m_session, mode, random);
         Step(LENGTH);
         m_start = m_game.CreateFrame(m_config, m_runtimeConfig);
         m_start->CopyFrom(*m_session.VerifiedFrame());

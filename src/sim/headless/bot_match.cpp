@@ -66,13 +66,7 @@ BotMatch::BotMatch(const AI& ai, const CompetitiveMode& mode, const BotMatchOpti
     m_game.BotTreeRunner = m_brains;
     KeepFinalScores(m_game, m_scores);
     Random random(options.Seed);
-    for (int player = 0; player < MAX_PLAYERS; ++player) {
-        RuntimePlayer record = mode.DrawPlayer(player, random);
-        record.PlayerId = std::to_string(player);
-        record.CharacterLevel = record.WeaponLevel = record.HatLevel = BOT_LEVEL;
-        record.IsBot = true;
-        m_session.SendPlayerData(player, RuntimePlayer::ToByteArray(record));
-    }
+    SendBotPlayers(m_session, mode, random);
 }
 
 bool BotMatch::Step() {
@@ -133,6 +127,16 @@ MatchReport PlayRecording(std::string_view text) {
         throw std::runtime_error(fmt::format("The recorded input ends at tick {} of {}.", frame.Number, replay.Length));
     }
     return ReportOn(frame, std::move(scores), errorsBefore);
+}
+
+void SendBotPlayers(LockstepSession& session, const CompetitiveMode& mode, Random& random) {
+    for (int player = 0; player < MAX_PLAYERS; ++player) {
+        RuntimePlayer record = mode.DrawPlayer(player, random);
+        record.PlayerId = std::to_string(player);
+        record.CharacterLevel = record.WeaponLevel = record.HatLevel = BOT_LEVEL;
+        record.IsBot = true;
+        session.SendPlayerData(player, RuntimePlayer::ToByteArray(record));
+    }
 }
 
 } // namespace tussel

@@ -63,6 +63,9 @@ private:
     std::vector<int> m_scores;
 };
 
+/// Joins the four players of a bot match to `session`, with loadouts drawn from `random`, all at the bots' level.
+void SendBotPlayers(LockstepSession& session, const CompetitiveMode& mode, Random& random);
+
 /// Plays a recording on the assets and trees that it carries. Throws when it is damaged, and at the first checksum that
 /// differs from the recorded one, naming the tick.
 MatchReport PlayRecording(std::string_view text);
