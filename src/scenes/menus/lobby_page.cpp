@@ -5,6 +5,8 @@
 #include "menus/game_modes/game_mode_selection_page.h"
 #include "menus/lobby/main_page.h"
 #include "menus/lobby/reward_fly_animation.h"
+#include "menus/profile/profile_pages.h"
+#include "menus/trophy_road/trophy_road_page.h"
 #include "menus/widgets/bounces.h"
 #include "menus/widgets/progress_bar.h"
 #include "menus/widgets/safe_area_inset.h"
@@ -17,18 +19,21 @@ namespace {
 
 using namespace kit;
 
-/// Who is playing, on the top left.
-void BuildPlayerPanel(MainPage& lobby, const Ui<>& top) {
+/// Who is playing, on the top left; a tap opens the profile.
+void BuildPlayerPanel(MainPage& lobby, const Ui<>& top, MenuContext& menu) {
     // Narrow enough for the counters beside the sidebar.
     Ui panel = top.Panel().Size(500, 120).At(TopLeft);
+    panel.Tappable().OnClick(menu.GoTo<ProfilePage>());
     Ui avatar = panel.Well().Size(96).At(Left, GRID, LIP / 2);
     lobby.PlayerIcon = avatar.Icon("person", 84);
     lobby.GrindelerId = panel.Label("GRINDELER #", TEXT_LABEL).Size(344, 56).At(Left, 136, LIP / 2).Align(Left);
 }
 
-/// The tier, and the bar toward the next reward of the road with that reward's picture at its end.
-void BuildLeaguePanel(MainPage& lobby, const Ui<>& top) {
+/// The tier, and the bar toward the next reward of the road with that reward's picture at its end; a tap opens the
+/// trophy road.
+void BuildLeaguePanel(MainPage& lobby, const Ui<>& top, MenuContext& menu) {
     Ui panel = top.Panel().Size(560, 120).At(TopLeft, 524, 0);
+    panel.Tappable().OnClick(menu.GoTo<TrophyRoadPage>());
     Ui disc = panel.Image("disc").Size(108).At(Left, 12, LIP / 2);
     lobby.LeagueBackground = disc;
     lobby.LeagueIcon = disc.Icon("", 88);
@@ -37,8 +42,7 @@ void BuildLeaguePanel(MainPage& lobby, const Ui<>& top) {
     lobby.LeagueProgressBar = bar;
 
     Ui reward = panel.Box(112, 112).At(Right, 12, LIP / 2);
-    lobby.RewardBouncyAnimation = reward.With<BouncyAnimation>();
-    lobby.RewardBouncyAnimation->PlayAtOnEnable = false;
+    lobby.RewardBouncyAnimation = BounceOnCue(reward);
     lobby.LockedRewardCircle = reward.Image("ring", SLATE).Named("Locked");
     lobby.ActiveRewardCircle = reward.Image("ring", GOLD).Named("Reached");
     lobby.NextCharacterRewardIcon = reward.Icon("", 84).Named("CharacterReward");
@@ -46,8 +50,7 @@ void BuildLeaguePanel(MainPage& lobby, const Ui<>& top) {
     lobby.NextGameModeRewardIcon = reward.Icon("", 84).Named("GameModeReward");
     lobby.NextGachaOrLeagueRewardIcon = reward.Icon("", 84).Named("BoxOrLeagueReward");
     lobby.LeagueNotification = reward.Badge("!").Hidden();
-    lobby.LeagueButtonBouncyAnimation = panel.With<BouncyAnimation>();
-    lobby.LeagueButtonBouncyAnimation->PlayAtOnEnable = false;
+    lobby.LeagueButtonBouncyAnimation = BounceOnCue(panel);
 }
 
 /// Coins, gems and keys, on the top right.
@@ -131,8 +134,8 @@ void BuildLobbyPage(MenuContext& menu) {
 
     BuildCharacter(page, area);
     Ui top = area.Group("Top");
-    BuildPlayerPanel(page, top);
-    BuildLeaguePanel(page, top);
+    BuildPlayerPanel(page, top, menu);
+    BuildLeaguePanel(page, top, menu);
     const Counters counters = BuildCounters(page, top);
     BuildPlayCorner(page, area, menu);
 
