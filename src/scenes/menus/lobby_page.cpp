@@ -6,6 +6,8 @@
 #include "menus/lobby/main_page.h"
 #include "menus/lobby/reward_fly_animation.h"
 #include "menus/profile/profile_pages.h"
+#include "menus/rewards/chest_open_page.h"
+#include "menus/rewards/gacha_box_progress_bar.h"
 #include "menus/trophy_road/trophy_road_page.h"
 #include "menus/widgets/bounces.h"
 #include "menus/widgets/progress_bar.h"
@@ -59,17 +61,17 @@ struct Counters {
     Ui<Image> Keys;
 };
 
-Counters BuildCounters(MainPage& lobby, const Ui<>& top) {
-    Ui column = top.Column(GRID / 2).At(TopRight);
+Counters BuildCounters(MainPage& lobby, const Ui<>& top, MenuContext& menu) {
+    Ui column = top.Column(GRID / 2).At(TopRight).Align(Right);
     Ui money = column.Row(GRID);
     Ui coins = money.Counter("coin");
     Ui gems = money.Counter("gem");
     lobby.SoftCurrencyText = coins.Caption();
     lobby.HardCurrencyText = gems.Caption();
-    Ui keys = column.Panel(WELL).Size(10 * GRID * 2 + GRID, 64);
-    Ui key = keys.Icon("key", 72).At(Left, 8, 0);
-    lobby.KeyProgressBar = keys.Bar(ORANGE).Size(380, 40).At(Right, 16, 0);
-    return {coins, key};
+    GachaBoxProgressBar& keys = BuildKeyProgress(column, *menu.Popup<ChestPreviewPopup>(), *menu.Page<ChestOpenPage>());
+    lobby.KeyProgress = keys;
+    // The keys of a match fly into the box that they save up for.
+    return {coins, Ui(*keys.GachaBoxImage)};
 }
 
 /// The mode on the schedule and the way into a match, on the bottom right.
@@ -136,7 +138,7 @@ void BuildLobbyPage(MenuContext& menu) {
     Ui top = area.Group("Top");
     BuildPlayerPanel(page, top, menu);
     BuildLeaguePanel(page, top, menu);
-    const Counters counters = BuildCounters(page, top);
+    const Counters counters = BuildCounters(page, top, menu);
     BuildPlayCorner(page, area, menu);
 
     Ui flights = area.Group("Flights");

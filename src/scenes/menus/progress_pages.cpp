@@ -217,7 +217,7 @@ void BuildTrophyRoadPage(MenuContext& menu) {
         .OnClick(menu.GoTo<TiersPage>());
 
     Ui row = safe.Group("Road").Fill({.Top = HEADER_HEIGHT + 8 * GRID}).ScrollRow(0);
-    row.Content()->Flow.Padding = {.Left = 8 * GRID, .Right = 8 * GRID};
+    row.Content()->Flow.Padding = {.Left = 8 * GRID, .Bottom = GRID, .Right = 8 * GRID};
     row.Content()->Flow.Align = BottomLeft;
     page->TrophyRoadContents = row.Content().Object();
     Ui<SmoothScrollManager> scroll = row.With<SmoothScrollManager>();

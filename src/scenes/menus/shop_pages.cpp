@@ -82,7 +82,7 @@ Ui<> BuildFreeBox(ShopPage& shop, ChestOpenPage& reveal, const Ui<>& parent, std
     box->NotReadyBG = Sprite("glow");
     box->BackgroundImage = card.Image("glow", GOLD.WithAlpha(0.35f)).Fill(LIP);
     card.Heading(std::move(title), TEXT_HEADING - 8).At(Top, 0, 2 * GRID);
-    card.Icon(std::move(icon), 264).At(Center, 0, 0);
+    card.Icon(std::move(icon), 240).At(Center, 0, GRID);
 
     Ui ready = card.Button("OPEN", GOLD).Named(type == GachaBox::GachaBoxType::Video ? "OpenBonusBox" : "OpenDailyBox");
     ready.At(Bottom, 0, 2 * GRID);
