@@ -187,16 +187,8 @@ void BuildCharacterMenuPage(MenuContext& menu) {
     Ui area = page.SafeArea();
 
     Ui header = area.Group("Header").Dock(Top, HEADER_HEIGHT);
-    // The lobby is the menu's first page.
-    page->ExitToMainMenuButton = header.IconButton("home")
-                                     .Named("ToLobby")
-                                     .At(Left, GRID)
-                                     .AsBack()
-                                     .OnClick([manager = WeakHandle(menu.Manager)] {
-                                         if (manager && manager->FirstMenu) {
-                                             manager->ChangeMenu(*manager->FirstMenu);
-                                         }
-                                     });
+    page->ExitToMainMenuButton =
+        header.IconButton("home").Named("ToLobby").At(Left, GRID).AsBack().OnClick(menu.GoToFirstMenu());
     page->ExitToCharacterCollectionButton =
         header.IconButton("arrow_left").Named("ToCollection").At(Left, GRID).AsBack();
     Ui<BasicButton>(page->ExitToCharacterCollectionButton->Get<BasicButton>())

@@ -28,7 +28,7 @@ std::function<void()> MenuContext::GoTo(MainMenuPage& page) const {
 
 std::function<void()> MenuContext::GoToFirstMenu() const {
     return [manager = WeakHandle(Manager)] {
-        if (manager->FirstMenu) {
+        if (manager && manager->FirstMenu) {
             manager->ChangeMenu(*manager->FirstMenu);
         }
     };
