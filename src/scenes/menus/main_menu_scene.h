@@ -18,6 +18,9 @@ class UiNode;
 
 void BuildMainMenuScene(SceneObject& scene);
 
+/// For any builder: a bounce that plays when its page asks for it, and not each time the target is shown.
+BouncyAnimation& BounceOnCue(const kit::UiNode& target);
+
 // The lobby and what it leads to
 void BuildLobbyPage(MenuContext& menu);
 void BuildGameModeSelectionPage(MenuContext& menu);
@@ -30,8 +33,6 @@ void BuildLeaderboardsPage(MenuContext& menu);
 void BuildSidebar(MenuContext& menu);
 /// The sidebar's column of tabs, which sidebar pages keep clear of.
 RectTransform& SidebarColumn(MenuContext& menu);
-/// A bounce that plays when its page asks for it, and not each time the target is shown.
-BouncyAnimation& BounceOnCue(const kit::UiNode& target);
 void BuildCharacterCollectionPage(MenuContext& menu);
 void BuildCharacterMenuPage(MenuContext& menu);
 void BuildNewItemPopup(MenuContext& menu);
