@@ -17,6 +17,7 @@
 #include "menus/lobby/league_progress.h"
 #include "menus/lobby/reward_fly_animation.h"
 #include "menus/notifications/new_notification_manager.h"
+#include "menus/rewards/gacha_box_progress_bar.h"
 #include "menus/widgets/bounces.h"
 #include "menus/widgets/buttons.h"
 #include "menus/widgets/monospaced_text.h"
@@ -256,9 +257,9 @@ void MainPage::UpdateSoftCurrencyCount() const {
 
 void MainPage::ShowKeys(std::int64_t keys) {
     m_keysShown = keys;
-    if (KeyProgressBar) {
-        KeyProgressBar->SetFill(static_cast<float>(keys),
-                                static_cast<int>(MetaGameConfig::Instance().KeyGachaPriceInKeys()));
+    if (KeyProgress) {
+        KeyProgress->SetProgress(static_cast<int>(keys),
+                                 static_cast<int>(MetaGameConfig::Instance().KeyGachaPriceInKeys()));
     }
 }
 

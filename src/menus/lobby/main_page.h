@@ -18,6 +18,7 @@ namespace tussel {
 
 class BouncyAnimation;
 class CharacterRenderer;
+class GachaBoxProgressBar;
 class GameModeInfoPage;
 class GameModeSelectionPage;
 class GeneralMessagePopup;
@@ -38,7 +39,8 @@ public:
     WeakHandle<SceneObject> CharacterParent;
     WeakHandle<Label> SoftCurrencyText;
     WeakHandle<Label> HardCurrencyText;
-    WeakHandle<ProgressBar> KeyProgressBar;
+    /// The keys toward the tier box, and the way to preview or open it.
+    WeakHandle<GachaBoxProgressBar> KeyProgress;
     WeakHandle<Image> LeagueIcon;
     WeakHandle<Image> LeagueBackground;
     WeakHandle<Image> NextCharacterRewardIcon;

@@ -20,6 +20,7 @@ using namespace kit;
 
 constexpr float PREVIEW_SIZE = 38 * GRID;
 constexpr float SIDE_WIDTH = 38 * GRID;
+constexpr float WEAPON_ROOM = 6 * GRID;
 constexpr float CARD_WIDTH = 11 * GRID;
 constexpr float CARD_HEIGHT = 12 * GRID;
 
@@ -80,17 +81,17 @@ Ui<CharacterStats> BuildStats(Ui<> parent, Art icon, const char* caption) {
     Ui stats = parent.Panel(RAISED).Named(caption).Size(18 * GRID + GRID / 2, 4 * GRID).With<CharacterStats>();
     stats->StatsBackgroundImage = stats.Object().Find<Image>();
     stats.Icon(std::move(icon), 64).At(Left, GRID / 2);
-    stats.Text(caption, TEXT_SMALL).Tint(TEXT_MUTED).At(Left, 4 * GRID, 0);
+    stats.Label(caption, TEXT_SMALL).Tint(TEXT_MUTED).At(Left, 4 * GRID, 0);
     stats->BaseValue = stats.Label("0").At(Right, 6 * GRID, 2);
     stats->UpArrow = stats.Icon("arrow_up", 36).At(Right, 3 * GRID + 12, 0).Hidden();
     stats->DownArrow = stats.Icon("arrow_down", 36).At(Right, 3 * GRID + 12, 0).Hidden();
     stats->AdditionValue = stats.Label("", TEXT_SMALL).At(Right, GRID / 2, 2);
-    stats->Neutral = {{}, TEXT};
-    stats->Increase = {{}, GREEN};
-    stats->Decrease = {{}, RED};
-    Ui<BouncyAnimation> bounce = stats.With<BouncyAnimation>();
-    bounce->PlayAtOnEnable = false;
-    stats->Bouncy = bounce;
+    // Each look keeps the panel's frame: an empty one would leave a bare rectangle.
+    const Sprite frame = stats->StatsBackgroundImage->Source;
+    stats->Neutral = {frame, TEXT};
+    stats->Increase = {frame, GREEN};
+    stats->Decrease = {frame, RED};
+    stats->Bouncy = BounceOnCue(stats);
     return stats;
 }
 
@@ -153,9 +154,7 @@ void BuildItemSide(Ui<> side, CharacterMenuPage& page, MenuContext& menu) {
     waiting.Image("rounded", INK.WithAlpha(0.55f)).Fill(6);
     waiting.Spinner(72);
     page.UpgradeWaitingObject = waiting;
-    Ui<BouncyAnimation> bounce = upgrade.With<BouncyAnimation>();
-    bounce->PlayAtOnEnable = false;
-    page.UpgradeButtonBouncyAnimation = bounce;
+    page.UpgradeButtonBouncyAnimation = BounceOnCue(upgrade);
     page.MaxLevelTextObject = side.Banner("MAX LEVEL", PURPLE).Width(22 * GRID).At(Bottom, 0, GRID).Hidden();
     (void)menu;
 }
@@ -188,16 +187,8 @@ void BuildCharacterMenuPage(MenuContext& menu) {
     Ui area = page.SafeArea();
 
     Ui header = area.Group("Header").Dock(Top, HEADER_HEIGHT);
-    // The lobby is the menu's first page.
-    page->ExitToMainMenuButton = header.IconButton("home")
-                                     .Named("ToLobby")
-                                     .At(Left, GRID)
-                                     .AsBack()
-                                     .OnClick([manager = WeakHandle(menu.Manager)] {
-                                         if (manager && manager->FirstMenu) {
-                                             manager->ChangeMenu(*manager->FirstMenu);
-                                         }
-                                     });
+    page->ExitToMainMenuButton =
+        header.IconButton("home").Named("ToLobby").At(Left, GRID).AsBack().OnClick(menu.GoToFirstMenu());
     page->ExitToCharacterCollectionButton =
         header.IconButton("arrow_left").Named("ToCollection").At(Left, GRID).AsBack();
     Ui<BasicButton>(page->ExitToCharacterCollectionButton->Get<BasicButton>())
@@ -216,7 +207,10 @@ void BuildCharacterMenuPage(MenuContext& menu) {
     Ui stage = area.Group("Stage").Fill({0, 0, SIDE_WIDTH + 2 * GRID, HEADER_HEIGHT});
     page->BlobShadow = stage.Image("shadow", INK.WithAlpha(0.5f)).Size(16 * GRID, 4 * GRID).At(Center, 0, -14 * GRID);
     PreviewFrame preview = Preview(stage, PREVIEW_SIZE);
-    preview.Picture.At(Center, 2 * GRID, -GRID);
+    // The character stands right of the picture's middle, as in the lobby, so that a long weapon held out to the
+    // left stays inside the picture; the picture moves left by as much to keep the character where it was.
+    preview.Picture.At(Center, 2 * GRID - WEAPON_ROOM, -GRID);
+    preview.Stand.Move(WEAPON_ROOM, 0);
     preview.Picture->BlocksTouches = true;
     page->Renderer = preview.Renderer;
     page->TargetRenderParent = preview.Stand;

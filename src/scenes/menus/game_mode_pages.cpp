@@ -24,8 +24,7 @@ GameModeButton& BuildGameModeCard(SceneObject& root) {
     GameModeButton& button = root.Add<GameModeButton>();
     button.Button = card.Tappable();
     button.Button->Clicked.Listen([&button] { button.OnClick(); });
-    button.Bounce = Ui(root).With<BouncyAnimation>();
-    button.Bounce->PlayAtOnEnable = false;
+    button.Bounce = BounceOnCue(Ui(root));
 
     Ui picture = card.Well().Fill({GRID, 184, GRID, GRID});
     button.GameModeImage = picture.Image("").Fill(8);

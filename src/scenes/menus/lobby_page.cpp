@@ -5,6 +5,10 @@
 #include "menus/game_modes/game_mode_selection_page.h"
 #include "menus/lobby/main_page.h"
 #include "menus/lobby/reward_fly_animation.h"
+#include "menus/profile/profile_pages.h"
+#include "menus/rewards/chest_open_page.h"
+#include "menus/rewards/gacha_box_progress_bar.h"
+#include "menus/trophy_road/trophy_road_page.h"
 #include "menus/widgets/bounces.h"
 #include "menus/widgets/progress_bar.h"
 #include "menus/widgets/safe_area_inset.h"
@@ -17,18 +21,21 @@ namespace {
 
 using namespace kit;
 
-/// Who is playing, on the top left.
-void BuildPlayerPanel(MainPage& lobby, const Ui<>& top) {
+/// Who is playing, on the top left; a tap opens the profile.
+void BuildPlayerPanel(MainPage& lobby, const Ui<>& top, MenuContext& menu) {
     // Narrow enough for the counters beside the sidebar.
     Ui panel = top.Panel().Size(500, 120).At(TopLeft);
+    panel.Tappable().OnClick(menu.GoTo<ProfilePage>());
     Ui avatar = panel.Well().Size(96).At(Left, GRID, LIP / 2);
     lobby.PlayerIcon = avatar.Icon("person", 84);
     lobby.GrindelerId = panel.Label("GRINDELER #", TEXT_LABEL).Size(344, 56).At(Left, 136, LIP / 2).Align(Left);
 }
 
-/// The tier, and the bar toward the next reward of the road with that reward's picture at its end.
-void BuildLeaguePanel(MainPage& lobby, const Ui<>& top) {
+/// The tier, and the bar toward the next reward of the road with that reward's picture at its end; a tap opens the
+/// trophy road.
+void BuildLeaguePanel(MainPage& lobby, const Ui<>& top, MenuContext& menu) {
     Ui panel = top.Panel().Size(560, 120).At(TopLeft, 524, 0);
+    panel.Tappable().OnClick(menu.GoTo<TrophyRoadPage>());
     Ui disc = panel.Image("disc").Size(108).At(Left, 12, LIP / 2);
     lobby.LeagueBackground = disc;
     lobby.LeagueIcon = disc.Icon("", 88);
@@ -37,8 +44,7 @@ void BuildLeaguePanel(MainPage& lobby, const Ui<>& top) {
     lobby.LeagueProgressBar = bar;
 
     Ui reward = panel.Box(112, 112).At(Right, 12, LIP / 2);
-    lobby.RewardBouncyAnimation = reward.With<BouncyAnimation>();
-    lobby.RewardBouncyAnimation->PlayAtOnEnable = false;
+    lobby.RewardBouncyAnimation = BounceOnCue(reward);
     lobby.LockedRewardCircle = reward.Image("ring", SLATE).Named("Locked");
     lobby.ActiveRewardCircle = reward.Image("ring", GOLD).Named("Reached");
     lobby.NextCharacterRewardIcon = reward.Icon("", 84).Named("CharacterReward");
@@ -46,8 +52,7 @@ void BuildLeaguePanel(MainPage& lobby, const Ui<>& top) {
     lobby.NextGameModeRewardIcon = reward.Icon("", 84).Named("GameModeReward");
     lobby.NextGachaOrLeagueRewardIcon = reward.Icon("", 84).Named("BoxOrLeagueReward");
     lobby.LeagueNotification = reward.Badge("!").Hidden();
-    lobby.LeagueButtonBouncyAnimation = panel.With<BouncyAnimation>();
-    lobby.LeagueButtonBouncyAnimation->PlayAtOnEnable = false;
+    lobby.LeagueButtonBouncyAnimation = BounceOnCue(panel);
 }
 
 /// Coins, gems and keys, on the top right.
@@ -56,17 +61,17 @@ struct Counters {
     Ui<Image> Keys;
 };
 
-Counters BuildCounters(MainPage& lobby, const Ui<>& top) {
-    Ui column = top.Column(GRID / 2).At(TopRight);
+Counters BuildCounters(MainPage& lobby, const Ui<>& top, MenuContext& menu) {
+    Ui column = top.Column(GRID / 2).At(TopRight).Align(Right);
     Ui money = column.Row(GRID);
     Ui coins = money.Counter("coin");
     Ui gems = money.Counter("gem");
     lobby.SoftCurrencyText = coins.Caption();
     lobby.HardCurrencyText = gems.Caption();
-    Ui keys = column.Panel(WELL).Size(10 * GRID * 2 + GRID, 64);
-    Ui key = keys.Icon("key", 72).At(Left, 8, 0);
-    lobby.KeyProgressBar = keys.Bar(ORANGE).Size(380, 40).At(Right, 16, 0);
-    return {coins, key};
+    GachaBoxProgressBar& keys = BuildKeyProgress(column, *menu.Popup<ChestPreviewPopup>(), *menu.Page<ChestOpenPage>());
+    lobby.KeyProgress = keys;
+    // The keys of a match fly into the box that they save up for.
+    return {coins, Ui(*keys.GachaBoxImage)};
 }
 
 /// The mode on the schedule and the way into a match, on the bottom right.
@@ -131,9 +136,9 @@ void BuildLobbyPage(MenuContext& menu) {
 
     BuildCharacter(page, area);
     Ui top = area.Group("Top");
-    BuildPlayerPanel(page, top);
-    BuildLeaguePanel(page, top);
-    const Counters counters = BuildCounters(page, top);
+    BuildPlayerPanel(page, top, menu);
+    BuildLeaguePanel(page, top, menu);
+    const Counters counters = BuildCounters(page, top, menu);
     BuildPlayCorner(page, area, menu);
 
     Ui flights = area.Group("Flights");

@@ -1,9 +1,9 @@
 #include "scenes/menus/main_menu_scene.h"
 
 #include "app/popups/general_message_popup.h"
+#include "menus/widgets/bounces.h"
 #include "scenes/kit/popups.h"
 #include "scenes/menus/menu_context.h"
-#include "scenes/menus/reward_pages.h"
 
 namespace tussel {
 namespace {
@@ -44,6 +44,12 @@ constexpr void (*BUILDERS[])(MenuContext&) = {
 };
 
 } // namespace
+
+BouncyAnimation& BounceOnCue(const kit::UiNode& target) {
+    auto& bounce = target.Object().Add<BouncyAnimation>();
+    bounce.PlayAtOnEnable = false;
+    return bounce;
+}
 
 void BuildMainMenuScene(SceneObject& scene) {
     MenuContext menu(scene);

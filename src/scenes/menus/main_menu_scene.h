@@ -4,17 +4,30 @@
 
 namespace tussel {
 
+class BouncyAnimation;
+class ChestOpenPage;
+class ChestPreviewPopup;
+class GachaBoxProgressBar;
 class MenuContext;
 class RectTransform;
 class SceneObject;
 
+namespace kit {
+class UiNode;
+}
+
 void BuildMainMenuScene(SceneObject& scene);
+
+/// For any builder: a bounce that plays when its page asks for it, and not each time the target is shown.
+BouncyAnimation& BounceOnCue(const kit::UiNode& target);
 
 // The lobby and what it leads to
 void BuildLobbyPage(MenuContext& menu);
 void BuildGameModeSelectionPage(MenuContext& menu);
 void BuildGameModeInfoPage(MenuContext& menu);
 void BuildCharacterSelectionPage(MenuContext& menu);
+void BuildProfilePages(MenuContext& menu);
+void BuildLeaderboardsPage(MenuContext& menu);
 
 // Characters
 void BuildSidebar(MenuContext& menu);
@@ -26,6 +39,12 @@ void BuildNewItemPopup(MenuContext& menu);
 void BuildEventsPage(MenuContext& menu);
 
 // Boxes, the shop and progress
+void BuildChestOpenPage(MenuContext& menu);
+void BuildShopPage(MenuContext& menu);
+void BuildChestPreviewPopup(MenuContext& menu);
+/// The key bar and its button, for a page to place and to feed with SetProgress.
+GachaBoxProgressBar& BuildKeyProgress(const kit::UiNode& parent, ChestPreviewPopup& preview, ChestOpenPage& reveal);
+void BuildTierPages(MenuContext& menu);
 
 // Matchmaking
 void BuildMatchmakingPage(MenuContext& menu);

@@ -26,6 +26,14 @@ std::function<void()> MenuContext::GoTo(MainMenuPage& page) const {
     return [manager = WeakHandle(Manager), target = WeakHandle(page)] { manager->ChangeMenu(*target); };
 }
 
+std::function<void()> MenuContext::GoToFirstMenu() const {
+    return [manager = WeakHandle(Manager)] {
+        if (manager && manager->FirstMenu) {
+            manager->ChangeMenu(*manager->FirstMenu);
+        }
+    };
+}
+
 SceneObject& MenuContext::ObjectFor(const std::type_info& type, Ui<> layer) {
     std::string name = TypeName(type);
     SceneObject* found = layer.Object().FindChild(name);

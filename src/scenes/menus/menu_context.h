@@ -31,6 +31,8 @@ public:
     /// A click that switches to a page.
     template <class T> std::function<void()> GoTo() const { return GoTo(*Page<T>()); }
     std::function<void()> GoTo(MainMenuPage& page) const;
+    /// A click that goes back to the menu's start page, whichever page that is when it is clicked.
+    std::function<void()> GoToFirstMenu() const;
 
     /// For objects that are not on the canvas. The backdrop is drawn at camera depth 0, and the canvas at 10.
     SceneObject& Scene;

@@ -15,17 +15,19 @@ void BuildNewItemPopup(MenuContext& menu) {
     popup.WindowArea = frame.Window;
     popup.ScaleAnimationParts = {{1.08f, 0.18f}, {0.96f, 0.1f}, {1, 0.08f}};
     Ui body = frame.Body;
-    body.Rays(20 * GRID, GOLD.WithAlpha(0.6f)).At(Center, -10 * GRID, 2 * GRID);
-    popup.ItemImage = body.Icon({}, 13 * GRID).At(Center, -10 * GRID, 2 * GRID);
-    Ui portrait = body.Image("disc", RAISED).Size(5 * GRID).At(Center, -5 * GRID, -3 * GRID);
+    // The picture, text and button sit a grid step below the body's middle, to balance the title banner over the
+    // window's top; the name keeps a step of its own above the text.
+    body.Rays(20 * GRID, GOLD.WithAlpha(0.6f)).At(Center, -10 * GRID, GRID);
+    popup.ItemImage = body.Icon({}, 13 * GRID).At(Center, -10 * GRID, GRID);
+    Ui portrait = body.Image("disc", RAISED).Size(5 * GRID).At(Center, -5 * GRID, -4 * GRID);
     popup.CharacterPortrait = portrait.Icon({}, 5 * GRID - 12);
     popup.ItemName = body.Heading("", TEXT_HEADING).Width(19 * GRID).At(Center, 10 * GRID, 4 * GRID);
     body.Paragraph("Try it out in the training room before your next match!", TEXT_BODY)
         .Tint(TEXT_MUTED)
         .Size(19 * GRID, 5 * GRID)
-        .At(Center, 10 * GRID, 0);
+        .At(Center, 10 * GRID, -GRID);
     body.Button("TRY IT", GOLD, "play")
-        .At(Center, 10 * GRID, -6 * GRID)
+        .At(Center, 10 * GRID, -7 * GRID)
         .OnClick(popup, &HowToUseItemPopup::StartItemTutorial);
 }
 

@@ -1,15 +1,15 @@
 #include "engine/ui/controls/text_field.h"
 #include "menus/leaderboards/leaderboards_page.h"
 #include "menus/profile/profile_pages.h"
+#include "menus/widgets/safe_area_inset.h"
+#include "scenes/menus/main_menu_scene.h"
 #include "scenes/menus/menu_context.h"
-#include "scenes/menus/reward_pages.h"
 
 namespace tussel {
 namespace {
 
 using namespace kit;
 
-constexpr float SIDEBAR_ROOM = 12 * GRID;
 constexpr int NAME_LIMIT = 12;
 
 /// Covers the page while a save is on its way.
@@ -57,7 +57,7 @@ void BuildProfilePage(MenuContext& menu) {
     Ui<ProfilePage> page = menu.Page<ProfilePage>();
     page.Backdrop();
     Ui safe = page.SafeArea();
-    safe.Header("PROFILE").Back.OnClick(GoToFirstMenu(menu.Manager));
+    safe.Header("PROFILE").Back.OnClick(menu.GoToFirstMenu());
     Ui body = safe.Group("Body").Fill({4 * GRID, 2 * GRID, 4 * GRID, HEADER_HEIGHT + GRID});
 
     Ui player = body.Panel(PANEL).Size(28 * GRID, 34 * GRID).At(Left, 0, 0);
@@ -127,14 +127,6 @@ void BuildEditNamePage(MenuContext& menu) {
 
 } // namespace
 
-std::function<void()> GoToFirstMenu(MainMenuManager& manager) {
-    return [manager = WeakHandle(manager)] {
-        if (manager->FirstMenu) {
-            manager->ChangeMenu(*manager->FirstMenu);
-        }
-    };
-}
-
 void BuildProfilePages(MenuContext& menu) {
     BuildProfilePage(menu);
     BuildAvatarPage(menu);
@@ -145,12 +137,13 @@ void BuildLeaderboardsPage(MenuContext& menu) {
     Ui<LeaderboardsPage> page = menu.Page<LeaderboardsPage>();
     page->IsSideBarMenu = true;
     page.Backdrop();
-    Ui content = page.SafeArea().Group("Content").Fill({.Left = SIDEBAR_ROOM});
-    content.Header("LEADERBOARD").Back.OnClick(GoToFirstMenu(menu.Manager));
+    Ui<SafeAreaInset> content = page.SafeArea();
+    content->Sidebar = SidebarColumn(menu);
+    content.Header("LEADERBOARD").Back.OnClick(menu.GoToFirstMenu());
 
     Ui own = content.Group("Own").Dock(Bottom, 7 * GRID, GRID);
     page->LocalPlayerStatsParent = own.Row().At(Center).Object();
-    Ui well = content.Well().Fill({2 * GRID, 9 * GRID, 2 * GRID, HEADER_HEIGHT});
+    Ui well = content.Well().Fill({2 * GRID, 9 * GRID, 2 * GRID, HEADER_HEIGHT + GRID});
     Ui list = well.ScrollList(GRID);
     page->ScrollRect = list;
     page->ScrollViewContentParent = list.Content().Object();

@@ -7,8 +7,8 @@
 #include "menus/widgets/bounces.h"
 #include "menus/widgets/smooth_scroll_manager.h"
 #include "scenes/kit/preview.h"
+#include "scenes/menus/main_menu_scene.h"
 #include "scenes/menus/menu_context.h"
-#include "scenes/menus/reward_pages.h"
 
 namespace tussel {
 namespace {
@@ -77,7 +77,7 @@ void BuildTierUpgradePage(MenuContext& menu) {
     fresh.Rays(900);
     page->NewTierImage = fresh.Icon({}, 440);
     Ui button = safe.Button("CONTINUE", GOLD).At(Bottom, 0, 4 * GRID);
-    button.OnClick(GoToFirstMenu(menu.Manager));
+    button.OnClick(menu.GoToFirstMenu());
     page->Button = button;
     page->Celebrate = [icon = WeakHandle<SceneObject>(fresh.Object())] {
         icon->SetLocalScale(0.2f);
@@ -169,9 +169,7 @@ TrophyRoadComponent& BuildRoadSegment(SceneObject& root, RendererTexturePooling&
     reward->GenericRewardClaimed = genericStates.Claimed;
     reward->GenericRewardLocked = genericStates.Locked;
     reward->GenericRewardNextGoal = genericStates.NextGoal;
-    Ui<BouncyAnimation> genericBounce = generic.With<BouncyAnimation>();
-    genericBounce->PlayAtOnEnable = false;
-    reward->GenericRewardBouncyAnimation = genericBounce;
+    reward->GenericRewardBouncyAnimation = BounceOnCue(generic);
     generic.OnClick([card = WeakHandle<TrophyRoadReward>(*reward)] {
         switch (card->GetReward().Type) {
         case TrophyRoadReward::RewardType::Character: card->ClaimCharacter(); break;
@@ -190,9 +188,7 @@ TrophyRoadComponent& BuildRoadSegment(SceneObject& root, RendererTexturePooling&
     reward->ChestRewardClaimed = chestStates.Claimed;
     reward->ChestRewardLocked = chestStates.Locked;
     reward->ChestRewardNextGoal = chestStates.NextGoal;
-    Ui<BouncyAnimation> chestBounce = chest.With<BouncyAnimation>();
-    chestBounce->PlayAtOnEnable = false;
-    reward->ChestRewardBouncyAnimation = chestBounce;
+    reward->ChestRewardBouncyAnimation = BounceOnCue(chest);
     chest.OnClick(*reward, &TrophyRoadReward::ClaimChestReward);
 
     Ui league = reward.Group("LeagueReward").Size(11 * GRID, 14 * GRID).At(TopRight, -11 * GRID / 2, 2 * GRID);
@@ -208,7 +204,7 @@ void BuildTrophyRoadPage(MenuContext& menu) {
     page.Backdrop();
     Ui safe = page.SafeArea();
     PageHeader header = safe.Header("TROPHY ROAD");
-    header.Back.OnClick(GoToFirstMenu(menu.Manager));
+    header.Back.OnClick(menu.GoToFirstMenu());
     page->TrophyCount = header.Extras.Counter("trophy").Caption();
 
     Ui league = safe.Panel(PANEL).Size(30 * GRID, 6 * GRID).At(TopLeft, 2 * GRID, HEADER_HEIGHT + GRID);
@@ -221,7 +217,7 @@ void BuildTrophyRoadPage(MenuContext& menu) {
         .OnClick(menu.GoTo<TiersPage>());
 
     Ui row = safe.Group("Road").Fill({.Top = HEADER_HEIGHT + 8 * GRID}).ScrollRow(0);
-    row.Content()->Flow.Padding = {.Left = 8 * GRID, .Right = 8 * GRID};
+    row.Content()->Flow.Padding = {.Left = 8 * GRID, .Bottom = GRID, .Right = 8 * GRID};
     row.Content()->Flow.Align = BottomLeft;
     page->TrophyRoadContents = row.Content().Object();
     Ui<SmoothScrollManager> scroll = row.With<SmoothScrollManager>();

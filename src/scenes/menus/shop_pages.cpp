@@ -6,18 +6,16 @@
 #include "menus/widgets/flash.h"
 #include "menus/widgets/progress_bar.h"
 #include "menus/widgets/rotations.h"
+#include "menus/widgets/safe_area_inset.h"
 #include "scenes/kit/popups.h"
 #include "scenes/kit/preview.h"
+#include "scenes/menus/main_menu_scene.h"
 #include "scenes/menus/menu_context.h"
-#include "scenes/menus/reward_pages.h"
 
 namespace tussel {
 namespace {
 
 using namespace kit;
-
-/// Sidebar pages leave this much of the left edge to the tabs.
-constexpr float SIDEBAR_ROOM = 12 * GRID;
 
 ChestItemCard& BuildChestItemCard(SceneObject& root) {
     Ui card = Ui(root).Size(8 * GRID, 10 * GRID).Card({}, {}, RAISED).Fill();
@@ -36,10 +34,9 @@ void BuildChestView(ChestOpenPage& page, const Ui<>& view) {
     Ui shadow = view.Image("glow", GOLD.WithAlpha(0.5f)).Size(640).At(Center, 0, GRID);
     Ui box = view.Icon("box", 520).At(Center, 0, GRID);
     page.GachaImage = box;
-    const auto bounce = [](const Ui<>& target) {
-        Ui<BouncyAnimation> bouncy = target.With<BouncyAnimation>();
-        bouncy->PlayAtOnEnable = false;
-        bouncy->PauseDuration = 0.4f;
+    const auto bounce = [](const Ui<>& target) -> BouncyAnimation& {
+        BouncyAnimation& bouncy = BounceOnCue(target);
+        bouncy.PauseDuration = 0.4f;
         return bouncy;
     };
     page.GachaBoxAnimation = bounce(box);
@@ -66,7 +63,8 @@ void BuildItemView(ChestOpenPage& page, const Ui<>& view) {
 
 void BuildTotalView(ChestOpenPage& page, const Ui<>& view) {
     view.Banner("YOU GOT", PURPLE).At(Top, 0, 4 * GRID);
-    Ui grid = view.Grid(6, GRID).At(Center, 0, 0);
+    // Wide enough gaps that the owner and duplicate marks, which stand out over the corners, stay apart.
+    Ui grid = view.Grid(6, 2 * GRID).At(Center, 0, 0);
     page.Grid = grid;
     page.ChestItemCardView = BuildChestItemCard;
     view.Text("TAP TO CONTINUE", TEXT_LABEL).Tint(TEXT_MUTED).At(Bottom, 0, 4 * GRID);
@@ -84,7 +82,7 @@ Ui<> BuildFreeBox(ShopPage& shop, ChestOpenPage& reveal, const Ui<>& parent, std
     box->NotReadyBG = Sprite("glow");
     box->BackgroundImage = card.Image("glow", GOLD.WithAlpha(0.35f)).Fill(LIP);
     card.Heading(std::move(title), TEXT_HEADING - 8).At(Top, 0, 2 * GRID);
-    card.Icon(std::move(icon), 264).At(Center, 0, 0);
+    card.Icon(std::move(icon), 240).At(Center, 0, GRID);
 
     Ui ready = card.Button("OPEN", GOLD).Named(type == GachaBox::GachaBoxType::Video ? "OpenBonusBox" : "OpenDailyBox");
     ready.At(Bottom, 0, 2 * GRID);
@@ -197,8 +195,7 @@ void BuildChestOpenPage(MenuContext& menu) {
     rotator.RotationPerSec = {0, 40, 0};
     rotator.RotateOnlyChildren = true;
     page->ObjectRotator = rotator;
-    page->ItemBounce = preview.Picture.With<BouncyAnimation>();
-    page->ItemBounce->PlayAtOnEnable = false;
+    page->ItemBounce = BounceOnCue(preview.Picture);
     page->CharacterUnlockedEffect = "character_spawn";
 
     Ui unlock = page.Blocker().Named("NewUnlockView").Hidden();
@@ -214,10 +211,10 @@ void BuildShopPage(MenuContext& menu) {
     Ui<ShopPage> shop = menu.Page<ShopPage>();
     shop->IsSideBarMenu = true;
     shop.Backdrop();
-    Ui safe = shop.SafeArea();
-    Ui content = safe.Group("Content").Fill({.Left = SIDEBAR_ROOM});
+    Ui<SafeAreaInset> content = shop.SafeArea();
+    content->Sidebar = SidebarColumn(menu);
     PageHeader header = content.Header("SHOP");
-    header.Back.OnClick(GoToFirstMenu(menu.Manager));
+    header.Back.OnClick(menu.GoToFirstMenu());
     shop->SoftCurrencyText = header.Extras.Counter("coin").Caption();
     shop->HardCurrencyText = header.Extras.Counter("gem").Caption();
 

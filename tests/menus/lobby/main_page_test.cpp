@@ -8,7 +8,10 @@
 #include "base/text.h"
 #include "engine/ui/label.h"
 #include "menus/lobby/main_page.h"
+#include "menus/profile/profile_pages.h"
+#include "menus/rewards/gacha_box_progress_bar.h"
 #include "menus/tiers/tier_pages.h"
+#include "menus/trophy_road/trophy_road_page.h"
 #include "menus/trophy_road/trophy_road_rewards.h"
 #include "menus/widgets/progress_bar.h"
 
@@ -25,7 +28,7 @@ class Lobby : public Test {
 protected:
     MainPage& Page() { return Game.Find<MainPage>(); }
     std::string Coins() { return Page().SoftCurrencyText->Text; }
-    std::string Keys() { return Page().KeyProgressBar->WholeTextField->Text; }
+    std::string Keys() { return Page().KeyProgress->ProgressBar->WholeTextField->Text; }
     std::string Trophies() { return Page().LeagueProgressBar->WholeTextField->Text; }
 
     /// As the backend does it: the store already holds what the lobby is about to fly in.
@@ -134,6 +137,21 @@ TEST_F(Lobby, ARewardThatTheCatalogLacksShowsNoMarker) {
                                Page().NextGachaOrLeagueRewardIcon}) {
         EXPECT_FALSE(marker->Owner().IsActive());
     }
+}
+
+TEST_F(Lobby, ItsPlayerPanelOpensTheProfileAndItsTierPanelTheTrophyRoad) {
+    const std::pair<std::string, MainMenuPage*> panels[] = {
+        {Page().GrindelerId->Text, &Game.Find<ProfilePage>()},
+        {Page().LeagueName->Text, &Game.Find<TrophyRoadPage>()},
+    };
+    MainMenuManager& menus = *MainMenuManager::Instance();
+    for (const auto& [caption, page] : panels) {
+        Game.Drive("tap-text \"" + caption + "\"\nwait 0.5");
+        EXPECT_EQ(menus.CurrentMenu(), page) << caption;
+        menus.ChangeMenu(Page());
+        Game.Run(0.5);
+    }
+    EXPECT_THAT(Game.Logged.Errors(), IsEmpty());
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "menus/shop/shop_page.h"
 #include "menus/trophy_road/trophy_road_page.h"
 #include "scenes/kit/ui.h"
-#include "scenes/menus/reward_pages.h"
+#include "scenes/menus/main_menu_scene.h"
 
 #include <gtest/gtest.h>
 

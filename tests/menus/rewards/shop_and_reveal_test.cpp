@@ -9,7 +9,7 @@
 #include "menus/shop/shop_page.h"
 #include "menus/tiers/tier_pages.h"
 #include "scenes/kit/ui.h"
-#include "scenes/menus/reward_pages.h"
+#include "scenes/menus/main_menu_scene.h"
 
 #include <gtest/gtest.h>
 
