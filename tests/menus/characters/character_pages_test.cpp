@@ -218,6 +218,9 @@ TEST_F(DebugCharacterPages, AnUpgradeSpendsItsPriceOnceAndOutlastsALogin) {
     UnlockAll();
     const CharacterVisualData& character = HeldCharacter();
     OpenMenuOf(character);
+    // A reply to an earlier request, such as the unlock's refresh, may still be on its way, and would bring the
+    // totals from before the upgrade.
+    Game.RunUntil([] { return !MetaGameClient::Instance().HasPendingRequests(); });
     const std::string id = character.GetInventoryId();
     const std::int64_t level = Config().GetItemCount(id);
     const auto cost = Config().GetUpgradeCost(id, static_cast<int>(level));
