@@ -78,11 +78,15 @@ void GameModeSelectionPage::SetupGameModeInfoPage(const GameModeData& gameModeDa
     if (CharacterSelection) {
         CharacterSelection->Setup(false);
     }
+    HandToMatchPages(gameModeData);
+}
+
+void GameModeSelectionPage::HandToMatchPages(const GameModeData& mode) {
     if (MainMenuManager* manager = MainMenuManager::Instance(); manager && manager->Matchmaking) {
-        manager->Matchmaking->SetGameMode(gameModeData);
+        manager->Matchmaking->SetGameMode(mode);
     }
     if (MatchLoadingPage* loading = MatchLoadingPage::Instance()) {
-        loading->SetGameMode(gameModeData);
+        loading->SetGameMode(mode);
     }
 }
 
@@ -90,6 +94,8 @@ void GameModeSelectionPage::StartTrainingRoom() {
     ApplicationState& state = ApplicationState::Instance();
     state.MainMenuViewToLoad = ApplicationState::MainMenuView::Main;
     state.CurrentMatchType = ApplicationState::MatchType::Practice;
+    // Otherwise the practice match would play whichever mode was chosen last.
+    HandToMatchPages(TrainingModeData);
     if (MainMenuManager* manager = MainMenuManager::Instance()) {
         manager->MoveToCharacterSelection();
     }

@@ -22,6 +22,8 @@ public:
 
     /// The modes, in the order of their cards.
     const GameModeCollection* Modes = &GameModeCollection::Current();
+    /// What the training room plays: it is not one of the cards.
+    GameModeData TrainingModeData;
     WeakHandle<GameModeInfoPage> InfoPage;
     WeakHandle<CharacterSelectionPage> CharacterSelection;
     /// Builds one card; its copies go under the list.
@@ -45,6 +47,8 @@ private:
     void MakeUnlocked(GameModeButton& button, const GameModeData& data);
     /// What a press on an unlocked card does.
     void ChooseMode(const GameModeData& data);
+    /// The match pages read the mode of the match to come from here.
+    static void HandToMatchPages(const GameModeData& mode);
 
     std::string m_unlockedGameModeUniqueId;
     std::map<BattleType, WeakHandle<GameModeButton>> m_buttons;

@@ -12,6 +12,7 @@
 #include "menus/catalog/inventory_helpers.h"
 #include "menus/catalog/item_catalog.h"
 #include "menus/catalog/tier_collection.h"
+#include "menus/characters/item_rotator.h"
 #include "menus/game_modes/game_mode_info_page.h"
 #include "menus/game_modes/game_mode_selection_page.h"
 #include "menus/lobby/league_progress.h"
@@ -97,6 +98,9 @@ void MainPage::OnEnter() {
         Renderer->ChangeToLastUsedCharacterAndItems();
         if (CharacterParent) {
             Renderer->SetCharacterPosition(*CharacterParent);
+        }
+        if (Rotator) {
+            Rotator->SetRotateableObject(Renderer->GetCharacter());
         }
     }
     if (CharacterButton) {

@@ -22,6 +22,7 @@ class GachaBoxProgressBar;
 class GameModeInfoPage;
 class GameModeSelectionPage;
 class GeneralMessagePopup;
+class ItemRotator;
 class MovementSensitiveButton;
 class ProgressBar;
 class RewardFlyAnimation;
@@ -35,6 +36,8 @@ public:
     WeakHandle<Label> GrindelerId;
     WeakHandle<Image> PlayerIcon;
     WeakHandle<MovementSensitiveButton> CharacterButton;
+    /// A drag across the character turns it; only a tap opens the character menu.
+    WeakHandle<ItemRotator> Rotator;
     WeakHandle<CharacterRenderer> Renderer;
     WeakHandle<SceneObject> CharacterParent;
     WeakHandle<Label> SoftCurrencyText;

@@ -61,6 +61,7 @@ void BuildGameModeSelectionPage(MenuContext& menu) {
     menu.Manager.GameModeSelection = *page;
     page->InfoPage = menu.Page<GameModeInfoPage>();
     page->CharacterSelection = menu.Page<CharacterSelectionPage>();
+    page->TrainingModeData = GameModeCollection::Current().GetGameMode("TrainingRoom");
     page.Backdrop();
     Ui area = page.SafeArea();
     area.Header("GAME MODES").Back.OnClick(menu.GoTo<MainPage>());

@@ -1,6 +1,7 @@
 #include "app/popups/general_message_popup.h"
 #include "engine/ui/canvas.h"
 #include "menus/catalog/game_mode_collection.h"
+#include "menus/characters/item_rotator.h"
 #include "menus/game_modes/game_mode_info_page.h"
 #include "menus/game_modes/game_mode_selection_page.h"
 #include "menus/lobby/main_page.h"
@@ -101,6 +102,9 @@ void BuildCharacter(MainPage& lobby, const Ui<>& page) {
     lobby.CharacterParent = preview.Stand;
     Ui target = preview.Picture.Blocker().Named("Character").Size(420, 680).At(Bottom, 140, 160);
     lobby.CharacterButton = target.Object().Add<MovementSensitiveButton>();
+    Ui<ItemRotator> rotator = target.With<ItemRotator>();
+    rotator->DragArea = target.Area();
+    lobby.Rotator = rotator;
 }
 
 /// One icon of the fly-in, as it is copied into the flight.

@@ -122,6 +122,10 @@ TEST_F(RoadToAMatch, TheTrainingRoomsChoiceClosesToTheModeList) {
     EXPECT_EQ(State().CurrentMatchType, MatchType::Practice);
     EXPECT_EQ(State().MainMenuViewToLoad, View::Main);
     EXPECT_FALSE(Game.Find<CharacterSelectionPage>().CloseButtonGameMode->IsActive());
+    // The match to come is the training room's, not the mode the lobby or an info page chose before.
+    const GameModeData* mode = MainMenuManager::Instance()->Matchmaking->GameMode();
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(mode->ID, "TrainingRoom");
     Game.Drive("key back\n wait-text TUTORIAL");
 }
 

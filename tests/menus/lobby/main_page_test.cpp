@@ -7,13 +7,16 @@
 #include "backend/meta_game_config.h"
 #include "base/text.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "menus/lobby/main_page.h"
 #include "menus/profile/profile_pages.h"
 #include "menus/rewards/gacha_box_progress_bar.h"
 #include "menus/tiers/tier_pages.h"
 #include "menus/trophy_road/trophy_road_page.h"
 #include "menus/trophy_road/trophy_road_rewards.h"
+#include "menus/widgets/buttons.h"
 #include "menus/widgets/progress_bar.h"
+#include "view/characters/character_renderer.h"
 
 #include <gmock/gmock.h>
 
@@ -152,6 +155,22 @@ TEST_F(Lobby, ItsPlayerPanelOpensTheProfileAndItsTierPanelTheTrophyRoad) {
         Game.Run(0.5);
     }
     EXPECT_THAT(Game.Logged.Errors(), IsEmpty());
+}
+
+TEST_F(Lobby, ADragTurnsTheCharacterAndATapOpensItsMenu) {
+    MainMenuManager& menus = *MainMenuManager::Instance();
+    const SceneObject* character = Page().Renderer->GetCharacter();
+    ASSERT_NE(character, nullptr);
+    const Rect area = Page().CharacterButton->Owner().Get<RectTransform>().ScreenRect();
+    const Vector2 middle = area.Center();
+    const float before = ToEuler(character->Rotation()).y;
+    Game.Drive(fmt::format("drag {} {} {} {} 0.4\nwait 0.5", middle.x - area.Size.x * 0.4f, middle.y,
+                           middle.x + area.Size.x * 0.4f, middle.y));
+    EXPECT_GT(std::abs(ToEuler(character->Rotation()).y - before), 10);
+    EXPECT_EQ(menus.CurrentMenu(), &Page());
+
+    Game.Drive(fmt::format("tap {} {}\nwait 0.5", middle.x, middle.y));
+    EXPECT_NE(menus.CurrentMenu(), &Page());
 }
 
 } // namespace
