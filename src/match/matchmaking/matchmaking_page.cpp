@@ -341,14 +341,15 @@ void MatchmakingPage::StartLoading(const SimMap& map) {
 }
 
 void MatchmakingPage::StartLocalMatch() {
-    SendMatchStarting();
-    MatchLoading->ActivateMatchLoadingView();
+    // Before the loading view goes up: it outlives the menu and would stay over it.
     const SimMap* map = FindMapByScene(MapScene(*m_gameMode));
     if (!map) {
         Log::Error("The mode {} names no map.", m_gameMode->Name);
         LeaveRoom();
         return;
     }
+    SendMatchStarting();
+    MatchLoading->ActivateMatchLoadingView();
     SimRunner::StartParameters parameters = SimUtil::GetLocalStartParameters(map->Guid);
     parameters.DeterministicConfig = SessionConfig();
     MatchLoading->StartLoading(std::move(parameters), m_gameMode->BattleType, 4);

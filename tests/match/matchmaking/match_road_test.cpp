@@ -4,6 +4,7 @@
 #include "app/test_game.h"
 #include "backend/meta_game_client.h"
 #include "match/loading/item_selection.h"
+#include "match/loading/match_loading_page.h"
 #include "match/matchmaking/matchmaking_page.h"
 #include "match/relay/relay_connection_helper.h"
 #include "match/results/results_collector.h"
@@ -172,6 +173,21 @@ TEST_F(MatchStart, CancelLeavesAtOnceAtEveryStageAndFreesTheMode) {
         Page().SetGameMode(GameModeCollection::Current().GetGameMode("ZoduvAdiz"));
         EXPECT_EQ(Page().GameMode()->ID, "ZoduvAdiz");
     }
+}
+
+TEST_F(MatchStart, PracticeInAModeWithoutAMapGoesBackWithoutTheLoadingView) {
+    GameModeData mode = GameModeCollection::Current().GetGameMode("TusselStadium");
+    mode.MapData.clear();
+    ApplicationState::Instance().CurrentMatchType = MatchType::Practice;
+    Page().SetGameMode(mode);
+    MainMenuManager::Instance()->ChangeMenu(Page());
+    Game.RunUntil([this] { return IsBack(); }, 5);
+    EXPECT_THAT(Game.Logged.Errors(), testing::ElementsAre(testing::HasSubstr("names no map")));
+    // The view outlives the menu, so left up it would cover the page that the player went back to.
+    const MatchLoadingPage* loading = World::Current().Find<MatchLoadingPage>();
+    ASSERT_NE(loading, nullptr);
+    ASSERT_TRUE(loading->ViewParent);
+    EXPECT_FALSE(loading->ViewParent->IsActive());
 }
 
 template <class Page> Page* Shown() {
