@@ -13,6 +13,7 @@
 #include "engine/tween/tween.h"
 #include "menus/catalog/inventory_helpers.h"
 #include "menus/catalog/item_catalog.h"
+#include "menus/notifications/new_notification_manager.h"
 #include "menus/widgets/bounces.h"
 #include "menus/widgets/flash.h"
 #include "menus/widgets/progress_bar.h"
@@ -271,6 +272,15 @@ void ChestOpenPage::SetupItemView(const ChestItem& chestItem, int itemsRemaining
     }
     TusselAudio::Play(chestItem.IsNew ? "ui/fanfare" : "ui/reward");
 
+    if (chestItem.IsNew || notable) {
+        if (NewNotificationManager* badges = NewNotificationManager::TryGetInstance()) {
+            if (isCharacter) {
+                badges->AddNewCharacter(chestItem.UniqueId);
+            } else if (chestItem.ObjectType == ObjectType::Item) {
+                badges->AddNewItem(chestItem.UniqueId);
+            }
+        }
+    }
     if (chestItem.IsNew && chestItem.ObjectType == ObjectType::Item) {
         if (const ItemData* data = ItemCatalog::Current().GetItemDataByUniqueID(chestItem.UniqueId)) {
             ApplicationState::Instance().NewUnlockedItems.push_back(data);

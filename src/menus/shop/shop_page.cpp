@@ -116,6 +116,9 @@ void ShopPage::OnEnter() {
     ShopScrollRect->SetNormalizedPosition(1, 1);
     DailyGacha->UpdateAvailability();
     AdGacha->UpdateAvailability();
+    if (MainMenuManager* manager = MainMenuManager::Instance()) {
+        manager->ShowNewItemPopups();
+    }
 }
 
 void ShopPage::OnExit() {

@@ -14,6 +14,7 @@
 #include "menus/catalog/inventory_helpers.h"
 #include "menus/catalog/item_catalog.h"
 #include "menus/catalog/tier_collection.h"
+#include "menus/game_modes/game_mode_selection_page.h"
 #include "menus/rewards/chest_open_page.h"
 #include "menus/tiers/tier_pages.h"
 #include "menus/widgets/bounces.h"
@@ -234,9 +235,13 @@ void TrophyRoadReward::OnClaimed(const std::string& token, const std::optional<I
                                  {{"Reward id", std::to_string(m_reward.TrophyRoadUniqueId)}});
     MainMenuManager& menu = *MainMenuManager::Instance();
     if (m_rewardType == RewardType::GameMode) {
-        // The unlock itself is played by the game-mode selection page; here the road is entered again, with the
-        // step now claimed.
-        menu.ChangeMenu(*menu.CurrentMenu());
+        // The selection page plays the unlock itself when it is entered.
+        if (GameModeSelectionPage* modes = GameModeSelection.Get()) {
+            modes->SetGameModeToBeUnlocked(m_reward.UniqueId);
+            menu.ChangeMenu(*modes);
+        } else {
+            Log::Error("The trophy road has no game-mode page to unlock {} on.", m_reward.UniqueId);
+        }
         return;
     }
     MainMenuPage& returnPage = menu.FirstMenu ? *menu.FirstMenu : *menu.CurrentMenu();

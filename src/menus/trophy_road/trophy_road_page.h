@@ -19,6 +19,7 @@ namespace tussel {
 class BasicButton;
 class BouncyAnimation;
 class ChestOpenPage;
+class GameModeSelectionPage;
 class SmoothScrollManager;
 struct ItemData;
 
@@ -60,6 +61,8 @@ public:
     WeakHandle<Label> LeagueName;
 
     WeakHandle<ChestOpenPage> GachaOpeningPage;
+    /// Plays the unlock of a game mode won on the road.
+    WeakHandle<GameModeSelectionPage> GameModeSelection;
 
     void SetupReward(const Reward& reward, RewardStatus status, bool isNextGoal);
     /// For the empty segment at the end of the road.

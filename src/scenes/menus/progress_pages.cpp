@@ -1,6 +1,7 @@
 #include "app/audio/tussel_audio.h"
 #include "engine/tween/tween.h"
 #include "menus/catalog/tier_information.h"
+#include "menus/game_modes/game_mode_selection_page.h"
 #include "menus/rewards/chest_open_page.h"
 #include "menus/tiers/tier_pages.h"
 #include "menus/trophy_road/trophy_road_page.h"
@@ -116,7 +117,8 @@ CardStates AddStates(const Ui<>& card) {
     return {active, claimed, locked, next};
 }
 
-TrophyRoadComponent& BuildRoadSegment(SceneObject& root, RendererTexturePooling& pool, ChestOpenPage& reveal) {
+TrophyRoadComponent& BuildRoadSegment(SceneObject& root, RendererTexturePooling& pool, ChestOpenPage& reveal,
+                                      GameModeSelectionPage& modes) {
     Ui segment = Ui(root).Size(SEGMENT_WIDTH, 26 * GRID).Pivot(Left);
     auto& component = root.Add<TrophyRoadComponent>();
     component.FirstProgressBarMultiplier = 1;
@@ -148,6 +150,7 @@ TrophyRoadComponent& BuildRoadSegment(SceneObject& root, RendererTexturePooling&
     component.RewardCard = reward;
     reward->RendererPool = pool;
     reward->GachaOpeningPage = reveal;
+    reward->GameModeSelection = modes;
     reward->AdditionalItemPositionOffsetY = 0.1f;
 
     const auto cardAt = [&](const char* name) {
@@ -232,9 +235,10 @@ void BuildTrophyRoadPage(MenuContext& menu) {
     }
     page->RendererPool = pool;
     ChestOpenPage& reveal = *menu.Page<ChestOpenPage>();
-    page->TrophyRoadComponentView = [pool = WeakHandle(pool),
-                                     reveal = WeakHandle(reveal)](SceneObject& root) -> TrophyRoadComponent& {
-        return BuildRoadSegment(root, *pool, *reveal);
+    GameModeSelectionPage& modes = *menu.Page<GameModeSelectionPage>();
+    page->TrophyRoadComponentView = [pool = WeakHandle(pool), reveal = WeakHandle(reveal),
+                                     modes = WeakHandle(modes)](SceneObject& root) -> TrophyRoadComponent& {
+        return BuildRoadSegment(root, *pool, *reveal, *modes);
     };
 
     Ui left = safe.IconButton("arrow_left", GOLD).Named("ScrollLeft").At(Left, GRID, -GRID).Hidden();

@@ -60,6 +60,15 @@ TEST_F(MenuExtras, EachNewItemGetsItsPopupOnceAlsoAcrossAPageChange) {
     EXPECT_TRUE(Game.Logged.Errors().empty());
 }
 
+TEST_F(MenuExtras, EnteringTheShopShowsTheNextNewItem) {
+    const ItemData& hat = ItemCatalog::Current().Characters().front().Hats[0];
+    ApplicationState::Instance().NewUnlockedItems = {&hat};
+    MainMenuManager::Instance()->SidebarTabManager->TabButtonPressed(2);
+    Game.Run(0.3);
+    EXPECT_EQ(Shown(), &hat);
+    EXPECT_TRUE(ApplicationState::Instance().NewUnlockedItems.empty());
+}
+
 TEST_F(MenuExtras, TryingANewHatTrainsWithItAndTheOwnersFirstWeapon) {
     const CharacterVisualData& owner = ItemCatalog::Current().Characters()[1];
     ApplicationState::Instance().NewUnlockedItems = {&owner.Hats[1]};

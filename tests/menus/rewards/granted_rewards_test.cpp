@@ -5,6 +5,7 @@
 #include "local/server/backend/database.h"
 #include "menus/catalog/inventory_helpers.h"
 #include "menus/catalog/item_catalog.h"
+#include "menus/game_modes/game_mode_selection_page.h"
 #include "menus/rewards/chest_open_page.h"
 #include "menus/rewards/gacha_box_progress_bar.h"
 #include "menus/shop/shop_page.h"
@@ -85,6 +86,21 @@ TEST_F(GrantedRewards, AReachedRoadStepIsClaimedOnceAndAFailedClaimStaysClaimabl
     Game.RunUntil([&] { return Current() != &road; }, 10);
     EXPECT_EQ(Current(), &Game.Find<ChestOpenPage>());
     EXPECT_EQ(Game.Events("Trophy road reward claimed").size(), 2u);
+}
+
+TEST_F(GrantedRewards, AGameModeWonOnTheRoadIsUnlockedOnTheModesPage) {
+    Grant({{500, 2, 20}, {800, 3, 1}});
+    auto& road = Game.Find<TrophyRoadPage>();
+    Open(road);
+    Game.Run(1.5);
+    ASSERT_EQ(Card(3).GetReward().Type, TrophyRoadRewards::RewardType::GameMode);
+    ASSERT_EQ(Card(3).Status(), RewardStatus::ReadyToClaim);
+
+    Card(3).ClaimGameMode();
+    Game.RunUntil([&] { return Current() != &road; }, 10);
+    EXPECT_EQ(Current(), &Game.Find<GameModeSelectionPage>());
+    EXPECT_EQ(Game.Events("Trophy road reward claimed").size(), 1u);
+    EXPECT_EQ(MetaGameConfig::Instance().GetItemCount("TrophyRoad_3"), 0);
 }
 
 TEST_F(GrantedRewards, ATierBoxSpendsItsKeysAndShowsWhatItGave) {

@@ -4,6 +4,7 @@
 #include "backend/meta_game_config.h"
 #include "menus/catalog/inventory_helpers.h"
 #include "menus/catalog/item_catalog.h"
+#include "menus/notifications/new_notification_manager.h"
 #include "menus/rewards/chest_open_page.h"
 #include "menus/rewards/gacha_box_progress_bar.h"
 #include "menus/shop/shop_page.h"
@@ -159,11 +160,14 @@ TEST_F(ShopAndReveal, ANewCharactersTeaserCannotBeCutShort) {
     const CharacterVisualData& fresh = *std::ranges::find_if_not(
         characters, [](const CharacterVisualData& c) { return InventoryHelpers::ItemIsUnlocked(c.GetInventoryId()); });
     Open(Shop);
+    const NewNotificationManager& badges = NewNotificationManager::GetInstance();
+    ASSERT_FALSE(badges.IsNewCharacter(fresh.UniqueId));
     Reveal.Init(ItemList{Granted(fresh.GetInventoryId(), 1)}, {}, Shop, false);
     Open(Reveal);
     Game.Run(0.5);
     Game.Shot("reveal_new_character");
     ASSERT_TRUE(Reveal.NewItemTeaserOn());
+    EXPECT_TRUE(badges.IsNewCharacter(fresh.UniqueId));
     Game.Drive("key back\n tap 960 540\n wait 0.3");
     EXPECT_TRUE(Reveal.NewUnlockView->IsActive());
     EXPECT_FALSE(Reveal.TotalView->IsActive());
