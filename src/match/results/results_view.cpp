@@ -171,7 +171,7 @@ void ResultsView::SetCharacter(CharacterActions& view, int position, WinState st
 
     if (m_isFreeForAllGameMode) {
         if (SceneObject* points = Child(m_personalPoints, position)) {
-            if (auto* label = points->Find<Label>()) {
+            if (auto* label = points->FindInChildren<Label>()) {
                 const int team = std::clamp(character->Fields.TeamId, 0, 3);
                 label->Text = NumberText(m_matchResultsData.TeamScores[team]);
             }

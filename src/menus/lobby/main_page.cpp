@@ -1,5 +1,6 @@
 #include "menus/lobby/main_page.h"
 
+#include "app/debug/cheat_menu_manager.h"
 #include "app/pages/main_menu_manager.h"
 #include "app/popups/general_message_popup.h"
 #include "app/session/orvane_session.h"
@@ -405,9 +406,9 @@ void MainPage::OnCharacterClick() const {
 }
 
 void MainPage::StartOnlineMatch() {
+    // The developer menu's choice may have changed since the start, so it is applied again here.
+    CheatMenuManager::SelectMatchMaker();
     if (UserSettings::Get(Setting::DEBUG_USE_OLD_MATCHMAKER)) {
-        MetaGameClient& backend = MetaGameClient::Instance();
-        backend.SetActiveMatchmaking(backend.OldMatchmaking());
         if (MainMenuManager* manager = MainMenuManager::Instance()) {
             manager->MoveToGameModeSelection();
         }

@@ -39,7 +39,7 @@ WeakHandle<SceneObject> NamePlates(Ui<> page, const char* name, float spacing) {
         plate.Background = box.Panel(PANEL).Fill();
         plate.Text = box.Label("", TEXT_LABEL).Width(PLATE_WIDTH - GRID);
         plate.LocalPlateColor = GOLD;
-        plate.LocalTextColor = INK;
+        plate.LocalTextColor = TEXT;
         plate.RegularPlateColor = PANEL;
         plate.RegularTextColor = TEXT;
     }

@@ -57,6 +57,8 @@ TEST_F(MetaGameTest, TwoPlayersShareABattleWithTwoBotsByEitherProtocol) {
             EXPECT_EQ(seat.team, number % (old ? 2 : 4));
             EXPECT_EQ(seat.number, number++);
             ids.insert(seat.user.uid.id);
+            // The clients show these names on the results, bots' too.
+            EXPECT_FALSE(seat.user.userName.empty()) << seat.user.uid.id;
         }
         EXPECT_THAT(ids, SizeIs(4));
 

@@ -3,6 +3,7 @@
 #include "app/state/user_settings.h"
 #include "app/test_game.h"
 #include "backend/meta_game_client.h"
+#include "engine/ui/label.h"
 #include "match/loading/item_selection.h"
 #include "match/loading/match_loading_page.h"
 #include "match/matchmaking/matchmaking_page.h"
@@ -203,6 +204,15 @@ TEST_F(MatchStart, PracticeEndsOnResultsAndStatisticsAndReturnsToLogin) {
     EXPECT_FALSE(SimUtil::Running());
     ResultsView& results = *Shown<ResultsView>();
     EXPECT_EQ(results.CharacterEntityRefs().size(), 4u);
+    // Everyone for themselves: each plate has its points under it, and a winner, first, is ahead of somebody.
+    const bool draw = results.PersonalPointsWithDraw->IsActive();
+    const SceneObject& points = draw ? *results.PersonalPointsWithDraw : *results.PersonalPointsWithWinner;
+    ASSERT_EQ(points.ChildCount(), ResultsView::POSITIONS);
+    const Label* first = points.Child(0).FindInChildren<Label>();
+    ASSERT_TRUE(first);
+    if (!draw) {
+        EXPECT_NE(first->Text, "0");
+    }
     Game.Shot("end_results");
     // Taps in the first moments are ignored.
     results.OnPointerClick();

@@ -1,6 +1,7 @@
 #include "local/server/backend/balance.h"
 
 #include "base/json.h"
+#include "base/json_file.h"
 
 #include <fmt/core.h>
 
@@ -14,7 +15,8 @@ constexpr int MINUTES_A_DAY = 24 * 60;
 } // namespace
 
 Balance::Balance(const Path& folder)
-    : m_economy(EconomyFile::Load(folder / "economy.json")), m_stats(ItemStatsFile::Load(folder / "item_stats.json")) {
+    : m_economy(EconomyFile::Load(folder / "economy.json")), m_stats(ItemStatsFile::Load(folder / "item_stats.json")),
+      m_botNames(LoadJsonFile<std::vector<std::string>>(folder / "bot_names.json")) {
     Name(COIN_TYPE.categoryId, COIN_TYPE.subCategoryId, "Coin");
     Name(ItemCategory::GEM, 1, "Gem");
     Name(ItemCategory::BOX, 1, std::string(KEY_GACHA_NAME));

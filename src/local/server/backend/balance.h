@@ -57,6 +57,8 @@ public:
     const std::map<ItemType, std::string>& Names() const { return m_names; }
     const std::vector<Collectible>& Collectibles() const { return m_collectibles; }
     const std::vector<Mode>& Modes() const { return m_modes; }
+    /// What the backend's bot players are called, as the client's own list for bots it names itself.
+    const std::vector<std::string>& BotNames() const { return m_botNames; }
     const GameModeSchedule& Schedule() const { return m_schedule; }
     /// The modes of one day, each with its start in seconds from midnight.
     std::vector<std::pair<int, const Mode*>> Rotation() const;
@@ -90,6 +92,7 @@ private:
     std::map<std::string, ItemType> m_types;
     std::vector<Collectible> m_collectibles;
     std::vector<Mode> m_modes;
+    std::vector<std::string> m_botNames;
     GameModeSchedule m_schedule;
 };
 

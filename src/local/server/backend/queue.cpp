@@ -64,7 +64,9 @@ void FillWithBots(BackendContext& context, std::vector<BattleQueueInfo>& players
     while (players.size() < SEATS) {
         const auto character = static_cast<std::int16_t>(context.Chance.Pick(TrophyItemList::Data).SubcategoryId);
         if (std::ranges::count(players, character, &BattleQueueInfo::character) == 0) {
+            const std::vector<std::string>& names = context.Rules.BotNames();
             const User bot{.uid = {fmt::format("{}{}", OrvaneUID::BOT_PREFIX, players.size())},
+                           .userName = names.empty() ? std::string() : context.Chance.Pick(names),
                            .tier = weakest.user.tier,
                            .avatar = 1};
             players.push_back({bot, character, weakest.characterLevel});
