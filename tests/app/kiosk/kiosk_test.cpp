@@ -180,7 +180,7 @@ TEST_F(Kiosk, AWrongKeyShowsTheCountdownAndLogsNoKey) {
         "S3AccessKey": "nobody", "S3SecretKey": "wrong-secret"})");
     Start();
     Game.RunUntil([&] { return !ErrorText().empty(); });
-    EXPECT_EQ(Game.Logged.Count("403"), 1);
+    EXPECT_EQ(Game.Logged.Count("did not come: 403"), 1);
     EXPECT_EQ(Game.Logged.Count("wrong-secret"), 0);
 }
 
