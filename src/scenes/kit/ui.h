@@ -206,7 +206,7 @@ public:
 
     // Looks and state
     Ui Tint(Color tint) const { return Then(&Ui::Recolor, tint); }
-    Ui Named(std::string name) const {
+    Ui Named(const std::string& name) const {
         Object().Name = std::move(name);
         return *this;
     }

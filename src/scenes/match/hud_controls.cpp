@@ -8,6 +8,8 @@
 #include "view/input/local_input.h"
 #include "view/input/ui_manager.h"
 
+#include <utility>
+
 namespace tussel {
 namespace {
 
@@ -24,7 +26,7 @@ Ui<Joystick> AddStick(Ui<> canvas, std::string name, Alignment corner, Art knob,
     stick->LeftAnchored = corner == BottomLeft;
     stick->JoystickPosition = root;
     stick->Ring = root.Icon("stick_ring", RING);
-    stick->Knob = root.Icon(knob, knobSize);
+    stick->Knob = root.Icon(std::move(knob), knobSize);
     return stick;
 }
 

@@ -109,6 +109,7 @@ TEST(KioskChoice, WalksTheListingFromItsEndThenStartsAgainAndTakesAForcedIdFirst
     std::set<std::string> shown;
     std::string forced;
     std::vector<std::string> order;
+    order.reserve(4);
     for (int turn = 0; turn < 4; ++turn) {
         order.push_back(*Dashboard::ChooseNext(list, shown, forced));
     }

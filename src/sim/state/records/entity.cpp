@@ -21,6 +21,7 @@ void detail::ThrowInvalidHandleCast(EntityTypes wanted, EntityTypes found) {
         fmt::format("entity_ref can't be converted to EntityRef{}, it has type {}", EnumName(wanted), EnumName(found)));
 }
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument names a type.
 #define TUSSEL_ENTITY_CAST(Record)                                                                                     \
     Record* Entity::CastTo##Record(Entity* entity) {                                                                   \
         return CastTo<Record>(entity);                                                                                 \
@@ -34,6 +35,7 @@ TUSSEL_ENTITY_CAST(ArenaGameMode)
 TUSSEL_ENTITY_CAST(ZezoveDoruGameMode)
 TUSSEL_ENTITY_CAST(ZoduvAdizGameMode)
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the arguments name a type and a member.
 #define TUSSEL_COMPONENT_GETTER(Component, Member)                                                                     \
     Component* Entity::Get##Member() {                                                                                 \
         Component* found = nullptr;                                                                                    \

@@ -20,7 +20,8 @@ protected:
 template <TreeStatus FOR_SUCCESS, TreeStatus FOR_FAILURE> class MapResult final : public RunOnce {
 public:
     TreeStatus Decorate(TreeStatus status) const override {
-        switch (status) {
+        // Some results map both outcomes alike.
+        switch (status) { // NOLINT(bugprone-branch-clone)
         case Success: return FOR_SUCCESS;
         case Failure: return FOR_FAILURE;
         default: return status;
