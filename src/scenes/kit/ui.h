@@ -207,7 +207,7 @@ public:
     // Looks and state
     Ui Tint(Color tint) const { return Then(&Ui::Recolor, tint); }
     Ui Named(const std::string& name) const {
-        Object().Name = std::move(name);
+        Object().Name = name;
         return *this;
     }
     Ui Hidden() const {

@@ -19,8 +19,8 @@ constexpr float RING = 312;
 constexpr float BUTTON = 168;
 
 /// Its place is that of its origin, so it is a point with the ring and the knob around it.
-Ui<Joystick> AddStick(Ui<> canvas, std::string name, Alignment corner, Art knob, float knobSize) {
-    Ui root = canvas.Box(0, 0).At(corner, 264, 252).Named(std::move(name));
+Ui<Joystick> AddStick(Ui<> canvas, const std::string& name, Alignment corner, Art knob, float knobSize) {
+    Ui root = canvas.Box(0, 0).At(corner, 264, 252).Named(name);
     root.With<CanvasGroup>();
     Ui stick = root.With<Joystick>();
     stick->LeftAnchored = corner == BottomLeft;

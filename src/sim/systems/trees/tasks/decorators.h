@@ -21,11 +21,13 @@ template <TreeStatus FOR_SUCCESS, TreeStatus FOR_FAILURE> class MapResult final 
 public:
     TreeStatus Decorate(TreeStatus status) const override {
         // Some results map both outcomes alike.
-        switch (status) { // NOLINT(bugprone-branch-clone)
+        // NOLINTBEGIN(bugprone-branch-clone)
+        switch (status) {
         case Success: return FOR_SUCCESS;
         case Failure: return FOR_FAILURE;
         default: return status;
         }
+        // NOLINTEND(bugprone-branch-clone)
     }
 };
 
