@@ -10,8 +10,11 @@
 #include "local/server/backend/balance.h"
 #include "local/server/backend/config_document.h"
 #include "match/runner/sim_runner.h"
+#include "net/connect_settings.h"
+#include "net/http/http_client.h"
 #include "sim/headless/bot_match.h"
 #include "sim/state/content/sim_content.h"
+#include "support/scripted_http.h"
 
 #include <gmock/gmock.h>
 
@@ -192,6 +195,29 @@ TEST_F(Kiosk, ASkipDuringTheCountdownLeavesNoErrorOverTheNextReplay) {
     Game.RunUntil([&] { return kiosk.CurrentState() == State::Running; });
     EXPECT_EQ(ErrorText(), "");
     EXPECT_EQ(kiosk.CurrentReplayId(), "A");
+}
+
+TEST_F(Kiosk, AStoreThatNeverAnswersIsGivenUpOnBySkipOrTimeOut) {
+    // Takes the connection and never says a word, not even to finish the handshake.
+    ScriptedHttp silent([] {});
+    WorldLocal<ConnectSettings>().ReplayStoreDomain = "localhost:" + std::to_string(silent.Port());
+    Dashboard& kiosk = Start();
+    kiosk.ListDownloadTimeout = 1;
+    const DashboardUI& ui = *kiosk.Ui;
+    // The counters answer from elsewhere; once they have, the listing is the only transfer there can be.
+    Game.RunUntil([&] { return ui.CounterTexts[0]->Text != "---"; });
+
+    Game.RunUntil([&] { return kiosk.CurrentState() == State::DownloadingReplayList; });
+    EXPECT_EQ(HttpClient::TransfersUnderWay(), 1);
+    Game.Find<CheatDashboard>().SkipReplay();
+    EXPECT_EQ(HttpClient::TransfersUnderWay(), 0);
+
+    Game.RunUntil([&] { return kiosk.CurrentState() == State::DownloadingReplayList; });
+    EXPECT_EQ(HttpClient::TransfersUnderWay(), 1);
+    Game.RunUntil([&] { return kiosk.CurrentState() == State::ErrorDownloadingReplay; });
+    EXPECT_EQ(HttpClient::TransfersUnderWay(), 0);
+    EXPECT_EQ(Game.Logged.Count("The replay list took too long."), 1);
+    Game.RunUntil([&] { return kiosk.CurrentState() == State::DownloadingReplayList; }, 12);
 }
 
 TEST_F(Kiosk, ThePageListsTheRecordingsAndQueuesTheChosenOne) {
