@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "local/server/backend/balance.h"
 #include "local/server/backend/config_document.h"
+#include "local/server/web/web_host.h"
 #include "match/runner/sim_runner.h"
 #include "net/connect_settings.h"
 #include "net/http/http_client.h"
@@ -17,6 +18,8 @@
 #include "support/scripted_http.h"
 
 #include <gmock/gmock.h>
+
+#include <future>
 
 namespace tussel::test {
 namespace {
@@ -218,6 +221,32 @@ TEST_F(Kiosk, AStoreThatNeverAnswersIsGivenUpOnBySkipOrTimeOut) {
     EXPECT_EQ(HttpClient::TransfersUnderWay(), 0);
     EXPECT_EQ(Game.Logged.Count("The replay list took too long."), 1);
     Game.RunUntil([&] { return kiosk.CurrentState() == State::DownloadingReplayList; }, 12);
+}
+
+TEST_F(Kiosk, ARecordingThatNeverComesIsGivenUpOnAfterItsTime) {
+    Store("A", "never sent");
+    // The listing is answered as usual; the request for the recording is held until the test ends.
+    std::promise<void> release;
+    const struct Releaser {
+        std::promise<void>& Promise;
+        ~Releaser() { Promise.set_value(); }
+    } releaser{release};
+    Game.Server->Web().Mount([held = release.get_future().share()](const WebRequest& request) {
+        if (request.Path == "/A") {
+            held.wait();
+        }
+        return std::optional<WebReply>();
+    });
+    Dashboard& kiosk = Start();
+    kiosk.ReplayDownloadTimeout = 1;
+    const DashboardUI& ui = *kiosk.Ui;
+    Game.RunUntil([&] { return ui.CounterTexts[0]->Text != "---"; });
+
+    Game.RunUntil([&] { return kiosk.CurrentState() == State::DownloadingReplayData; });
+    EXPECT_EQ(HttpClient::TransfersUnderWay(), 1);
+    Game.RunUntil([&] { return kiosk.CurrentState() == State::ErrorDownloadingReplay; });
+    EXPECT_EQ(HttpClient::TransfersUnderWay(), 0);
+    EXPECT_EQ(Game.Logged.Count("The replay took too long."), 1);
 }
 
 TEST_F(Kiosk, ThePageListsTheRecordingsAndQueuesTheChosenOne) {
