@@ -13,10 +13,12 @@
 #include "match/runner/sim_runner.h"
 #include "net/connect_settings.h"
 #include "net/http/http_client.h"
+#include "net/http/object_store.h"
 #include "sim/headless/bot_match.h"
 #include "sim/state/content/sim_content.h"
 #include "support/scripted_http.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <future>
@@ -270,6 +272,25 @@ TEST_F(Kiosk, ThePageListsTheRecordingsAndQueuesTheChosenOne) {
     page.PlaySelectedReplay();
     EXPECT_THAT(Watch(kiosk, 1), ElementsAre("B"));
     EXPECT_THAT(Watch(kiosk, 1), ElementsAre("A"));
+}
+
+TEST_F(Kiosk, ThePageShowsTheFirstTwoThousandRecordingsOfALongListing) {
+    ObjectStore::ListBucketResult listing{.Name = "tussel-replays"};
+    for (int index = 0; index < 2500; ++index) {
+        listing.Contents.push_back({.Key = fmt::format("{:04}", index)});
+    }
+    Game.Server->Web().Mount([body = ObjectStore::WriteListing(listing)](const WebRequest& request) {
+        const bool listed = request.Path == "/" && request.Header("Host").starts_with("tussel-replays.");
+        return listed ? std::optional<WebReply>({.Body = body, .ContentType = "application/xml"}) : std::nullopt;
+    });
+    Dashboard& kiosk = Start();
+    Game.RunUntil([&] { return kiosk.GetReplayIds().has_value(); });
+    CheatDashboard& page = Game.Find<CheatDashboard>();
+    page.GetReplays();
+    Game.Run(0.1);
+    ASSERT_EQ(page.RowCount(), 2000);
+    EXPECT_EQ(page.RowParent->Child(0).Get<ReplayInstance>().ID, "0000");
+    EXPECT_EQ(page.RowParent->Child(1999).Get<ReplayInstance>().ID, "1999");
 }
 
 } // namespace
