@@ -1,5 +1,7 @@
 #include "app/pages/main_menu_manager.h"
 #include "app/state/application_state.h"
+#include "app/state/game_config.h"
+#include "app/state/server_environment.h"
 #include "app/state/user_settings.h"
 #include "app/test_game.h"
 #include "backend/meta_game_client.h"
@@ -16,10 +18,13 @@
 #include "match/specs/spec_asset.h"
 #include "menus/catalog/game_mode_collection.h"
 #include "menus/catalog/item_catalog.h"
+#include "net/connect_settings.h"
 #include "sim/state/frame.h"
 #include "sim/state/modes/game_mode_spec.h"
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace tussel {
 namespace {
@@ -174,6 +179,37 @@ TEST_F(MatchStart, CancelLeavesAtOnceAtEveryStageAndFreesTheMode) {
         Page().SetGameMode(GameModeCollection::Current().GetGameMode("ZoduvAdiz"));
         EXPECT_EQ(Page().GameMode()->ID, "ZoduvAdiz");
     }
+}
+
+TEST_F(MatchStart, OnlineLeavesWhenTheRoomsMasterNamesAMapThatIsNotInTheContent) {
+    Open(MatchType::Online);
+    Page().ForceStart();
+    // The battle is formed; the page's own join is not out yet, so another player can make the room and master it.
+    Game.RunUntil([] { return RelayNetwork::Client().IsConnecting(); });
+    RelayClient master(World::Current().GetClock());
+    const RelaySettings& relay = WorldLocal<ConnectSettings>().Relay;
+    const GameConfig::ServerEnvironment& environment = GameConfig::GetServerEnvironment();
+    master.Connect(relay.Host, relay.Port, environment.SimAppId, GameConfig::Commit());
+    for (int tries = 0; !master.IsInRoom() && tries < 2000; ++tries) {
+        master.Dispatch();
+        if (master.IsConnectedAndReady()) {
+            master.JoinOrCreateRoom(
+                fmt::format("Battle_{}_{}", environment.Id, MetaGameClient::Instance().BattleId()),
+                {.MaxPlayers = 4, .PlayerTtlMilliseconds = 3000, .EmptyRoomTtlMilliseconds = 60'000});
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(master.IsMasterClient());
+    master.SetRoomProperties({{RelayKey::GAME_MODE, std::string("Nowhere")}, {RelayKey::START, true}});
+    const Subscription dispatching = World::Current().During(FramePhase::Input).Add([&master] { master.Dispatch(); });
+
+    Game.RunUntil([this] { return IsBack(); }, 10);
+    EXPECT_THAT(Game.Logged.Errors(), testing::Contains(testing::HasSubstr("\"Nowhere\" is not in the content")));
+    EXPECT_EQ(RelayConnectionHelper::Instance()->Target(), Target::Disconnected);
+    EXPECT_FALSE(MetaGameClient::Instance().IsInMatchMakingQueue());
+    EXPECT_FALSE(SimUtil::Running());
+    const MatchLoadingPage* loading = World::Current().Find<MatchLoadingPage>(Search::IncludeInactive);
+    EXPECT_TRUE(!loading || !loading->ViewParent || !loading->ViewParent->IsActive());
 }
 
 TEST_F(MatchStart, PracticeInAModeWithoutAMapGoesBackWithoutTheLoadingView) {
