@@ -181,6 +181,28 @@ TEST_F(MatchStart, CancelLeavesAtOnceAtEveryStageAndFreesTheMode) {
     }
 }
 
+TEST_F(MatchStart, OnlineGivesUpOnARelayThatIsDownAndTheNextSearchFindsItBack) {
+    RelaySettings& relay = WorldLocal<ConnectSettings>().Relay;
+    // An address that cannot be used fails at once, where a relay that is down takes two seconds a time; the page
+    // sees the same give-up either way.
+    const int relayPort = std::exchange(relay.Port, 70'000);
+    Open(MatchType::Online);
+    Page().ForceStart();
+    Game.RunUntil([this] { return IsBack(); }, 60);
+    EXPECT_TRUE(test::TestGame::Shows("Connection failed!"));
+    EXPECT_FALSE(MetaGameClient::Instance().IsInMatchMakingQueue());
+    EXPECT_EQ(RelayConnectionHelper::Instance()->Target(), Target::Disconnected);
+    // The first attempt and ten more.
+    EXPECT_EQ(Game.Logged.Count("relay's cloud service"), 1 + RelayConnectionHelper::MAX_CONNECT_RETRIES);
+
+    // The give-up left nothing behind for the next search.
+    relay.Port = relayPort;
+    Open(MatchType::Online);
+    Page().ForceStart();
+    PlayUntilItemSelection();
+    EXPECT_EQ(RelayConnectionHelper::Instance()->Target(), Target::InMatch);
+}
+
 TEST_F(MatchStart, OnlineLeavesWhenTheRoomsMasterNamesAMapThatIsNotInTheContent) {
     Open(MatchType::Online);
     Page().ForceStart();
