@@ -153,6 +153,8 @@ TEST_F(MatchStart, LoadingWaitsForTheRoomToComeBackAfterADrop) {
 
 TEST_F(MatchStart, CancelLeavesAtOnceAtEveryStageAndFreesTheMode) {
     const std::pair<const char*, std::function<bool()>> stages[] = {
+        // The request to enter the queue is still on its way.
+        {"entering the queue", [] { return true; }},
         {"queue", [] { return MetaGameClient::Instance().IsInMatchMakingQueue(); }},
         {"connecting", [] { return RelayNetwork::Client().IsConnecting(); }},
         // Checked in the frame of the join, before the room's start properties come back.
