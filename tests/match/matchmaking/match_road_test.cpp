@@ -68,6 +68,31 @@ struct MatchStart : testing::Test {
         Game.RunUntil([] { return Selection() && SimUtil::FrameAvailable(); }, 60);
     }
     bool IsBack() const { return MainMenuManager::Instance() && MainMenuManager::Instance()->CurrentMenu() == &Back; }
+
+    /// Another client of the battle, which does only what the test tells it. The game stands still until it is in
+    /// the room, and then keeps it connected from frame to frame.
+    struct OtherClient {
+        RelayClient Client{World::Current().GetClock()};
+        Subscription Dispatching;
+    };
+    std::optional<OtherClient> Other;
+    RelayClient& EnterTheBattlesRoom() {
+        RelayClient& client = Other.emplace().Client;
+        const RelaySettings& relay = WorldLocal<ConnectSettings>().Relay;
+        const GameConfig::ServerEnvironment& environment = GameConfig::GetServerEnvironment();
+        client.Connect(relay.Host, relay.Port, environment.SimAppId, GameConfig::Commit());
+        for (int tries = 0; !client.IsInRoom() && tries < 2000; ++tries) {
+            client.Dispatch();
+            if (client.IsConnectedAndReady()) {
+                client.JoinOrCreateRoom(
+                    fmt::format("Battle_{}_{}", environment.Id, MetaGameClient::Instance().BattleId()),
+                    {.MaxPlayers = 4, .PlayerTtlMilliseconds = 3000, .EmptyRoomTtlMilliseconds = 60'000});
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        Other->Dispatching = World::Current().During(FramePhase::Input).Add([&client] { client.Dispatch(); });
+        return client;
+    }
 };
 
 TEST_F(MatchStart, PracticeLoadsTheMapAndFillsTheSeatsWithBotsOnceReady) {
@@ -183,6 +208,24 @@ TEST_F(MatchStart, CancelLeavesAtOnceAtEveryStageAndFreesTheMode) {
     }
 }
 
+TEST_F(MatchStart, APlayerWhoNeverGetsReadyHoldsTheStartOnlyUntilTheRelaySaysToGoOn) {
+    Open(MatchType::Online);
+    Page().ForceStart();
+    Game.RunUntil([] { return RelayNetwork::Client().IsInRoom(); });
+    const RelayClient& idle = EnterTheBattlesRoom();
+    Game.RunUntil(
+        [] { return MatchLoadingPage::Instance() && MatchLoadingPage::Instance()->IsWaitingForOtherPlayers(); }, 60);
+    Game.Run(3);
+    EXPECT_FALSE(MatchLoadingPage::Instance()->HasStarted());
+    EXPECT_FALSE(RelayConnectionHelper::Instance()->ShouldStartGame);
+
+    Game.RunUntil([] { return MatchLoadingPage::Instance()->HasStarted(); }, 30);
+    EXPECT_TRUE(RelayConnectionHelper::Instance()->ShouldStartGame);
+    EXPECT_TRUE(idle.IsInRoom());
+    EXPECT_FALSE(PlayerReadyExtension::IsReady(idle.LocalPlayer()));
+    PlayUntilItemSelection();
+}
+
 TEST_F(MatchStart, OnlineGivesUpOnARelayThatIsDownAndTheNextSearchFindsItBack) {
     RelaySettings& relay = WorldLocal<ConnectSettings>().Relay;
     // An address that cannot be used fails at once, where a relay that is down takes two seconds a time; the page
@@ -210,22 +253,9 @@ TEST_F(MatchStart, OnlineLeavesWhenTheRoomsMasterNamesAMapThatIsNotInTheContent)
     Page().ForceStart();
     // The battle is formed; the page's own join is not out yet, so another player can make the room and master it.
     Game.RunUntil([] { return RelayNetwork::Client().IsConnecting(); });
-    RelayClient master(World::Current().GetClock());
-    const RelaySettings& relay = WorldLocal<ConnectSettings>().Relay;
-    const GameConfig::ServerEnvironment& environment = GameConfig::GetServerEnvironment();
-    master.Connect(relay.Host, relay.Port, environment.SimAppId, GameConfig::Commit());
-    for (int tries = 0; !master.IsInRoom() && tries < 2000; ++tries) {
-        master.Dispatch();
-        if (master.IsConnectedAndReady()) {
-            master.JoinOrCreateRoom(
-                fmt::format("Battle_{}_{}", environment.Id, MetaGameClient::Instance().BattleId()),
-                {.MaxPlayers = 4, .PlayerTtlMilliseconds = 3000, .EmptyRoomTtlMilliseconds = 60'000});
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    RelayClient& master = EnterTheBattlesRoom();
     ASSERT_TRUE(master.IsMasterClient());
     master.SetRoomProperties({{RelayKey::GAME_MODE, std::string("Nowhere")}, {RelayKey::START, true}});
-    const Subscription dispatching = World::Current().During(FramePhase::Input).Add([&master] { master.Dispatch(); });
 
     Game.RunUntil([this] { return IsBack(); }, 10);
     EXPECT_THAT(Game.Logged.Errors(), testing::Contains(testing::HasSubstr("\"Nowhere\" is not in the content")));
