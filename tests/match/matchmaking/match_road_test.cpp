@@ -213,6 +213,7 @@ TEST_F(MatchStart, APlayerWhoNeverGetsReadyHoldsTheStartOnlyUntilTheRelaySaysToG
     Page().ForceStart();
     Game.RunUntil([] { return RelayNetwork::Client().IsInRoom(); });
     const RelayClient& idle = EnterTheBattlesRoom();
+    ASSERT_TRUE(idle.IsInRoom());
     Game.RunUntil(
         [] { return MatchLoadingPage::Instance() && MatchLoadingPage::Instance()->IsWaitingForOtherPlayers(); }, 60);
     Game.Run(3);
