@@ -123,6 +123,13 @@ TEST_F(MatchStart, OnlineQueueMeetsTheBackendsBotsInTheRelayRoomAndStarts) {
     Page().ForceStart();
     Game.RunUntil([] { return RelayNetwork::Client().IsInRoom(); });
     Game.Shot("matchmaking_room");
+    // Once the match loads, a cancel comes too late to end it.
+    Game.RunUntil([] {
+        const MatchLoadingPage* loading = MatchLoadingPage::Instance();
+        return loading && loading->ViewParent && loading->ViewParent->IsActive();
+    });
+    ASSERT_EQ(World::Current().SceneName(), "MainMenu");
+    Page().CancelMatchSearch();
     Game.RunUntil([] {
         return (MatchLoadingPage::Instance() && MatchLoadingPage::Instance()->IsWaitingForOtherPlayers()) ||
                Selection();
@@ -131,6 +138,7 @@ TEST_F(MatchStart, OnlineQueueMeetsTheBackendsBotsInTheRelayRoomAndStarts) {
     PlayUntilItemSelection();
     EXPECT_TRUE(RelayNetwork::Client().IsInRoom());
     EXPECT_EQ(RelayConnectionHelper::Instance()->Target(), Target::InMatch);
+    EXPECT_THAT(Game.Events("Queue left"), testing::IsEmpty());
     // Alone with three of the backend's bots, the master plays them in slots of its own.
     EXPECT_EQ(SimRunner::Default()->LocalPlayers().size(), 4u);
 
