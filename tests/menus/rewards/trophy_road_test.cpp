@@ -1,7 +1,9 @@
 #include "app/pages/main_menu_manager.h"
 #include "app/test_game.h"
 #include "backend/meta_game_config.h"
+#include "engine/render/texture.h"
 #include "menus/leaderboards/leaderboards_page.h"
+#include "menus/lobby/main_page.h"
 #include "menus/profile/profile_pages.h"
 #include "menus/rewards/chest_open_page.h"
 #include "menus/shop/shop_page.h"
@@ -110,13 +112,10 @@ TEST_F(TrophyRoad, StepsAreReachedAtTheirCountAndUnknownItemsHidden) {
 }
 
 TEST_F(TrophyRoad, VisitingEveryPageManyTimesLeavesNothingBehind) {
-    std::vector<MainMenuPage*> pages{&Road,
-                                     &Game.Find<TiersPage>(),
-                                     &Game.Find<ShopPage>(),
-                                     &Game.Find<LeaderboardsPage>(),
-                                     &Game.Find<ProfilePage>(),
-                                     &Game.Find<AvatarPage>(),
-                                     &Game.Find<EditNamePage>()};
+    std::vector<MainMenuPage*> pages{&Game.Find<MainPage>(),         &Road,
+                                     &Game.Find<TiersPage>(),        &Game.Find<ShopPage>(),
+                                     &Game.Find<LeaderboardsPage>(), &Game.Find<ProfilePage>(),
+                                     &Game.Find<AvatarPage>(),       &Game.Find<EditNamePage>()};
     const auto visitAll = [&] {
         for (MainMenuPage* page : pages) {
             MainMenuManager::Instance()->ChangeMenu(*page);
@@ -127,11 +126,13 @@ TEST_F(TrophyRoad, VisitingEveryPageManyTimesLeavesNothingBehind) {
     };
     visitAll();
     const int objects = World::Current().ObjectCount();
+    const int textures = Texture::LiveCount();
     const int listeners = MetaGameConfig::Instance().Inventory.OnUpdated.Count();
     for (int i = 0; i < 50; ++i) {
         visitAll();
     }
     EXPECT_EQ(World::Current().ObjectCount(), objects);
+    EXPECT_EQ(Texture::LiveCount(), textures);
     EXPECT_EQ(MetaGameConfig::Instance().Inventory.OnUpdated.Count(), listeners);
 }
 
