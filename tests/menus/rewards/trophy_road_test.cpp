@@ -99,7 +99,7 @@ TEST_F(TrophyRoad, StepsAreReachedAtTheirCountAndUnknownItemsHidden) {
     EXPECT_EQ(segments[0]->GetRewardComponent().Status(), RewardStatus::Claimed);
     EXPECT_EQ(segments[1]->GetRewardComponent().Status(), RewardStatus::ReadyToClaim);
     EXPECT_EQ(Road.FirstReadyToClaimReward(), &segments[1]->GetRewardComponent());
-    EXPECT_FALSE(segments[2]->GetRewardComponent().GenericRewardButton->Owner().IsActive());
+    EXPECT_FALSE(segments[2]->GetRewardComponent().GenericReward.Button->Owner().IsActive());
     // Two steps at one count: the second segment has no length, and is full once reached.
     EXPECT_EQ(segments[2]->ProgressFill->Width(), segments[2]->ProgressFillParent->Width());
     EXPECT_EQ(Road.Marker(), &segments[3]->GetTrophyProgressComponent());
