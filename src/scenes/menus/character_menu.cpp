@@ -35,8 +35,7 @@ ItemUpgradeCard& BuildItemCard(SceneObject& root) {
     card.DefaultPositionY = 0;
 
     Ui expanded = body.Group("Expanded").Hidden();
-    Ui view =
-        expanded.Button("INFO", BLUE, "info").Named("ItemViewButton").Size(CARD_WIDTH, TOUCH).At(Bottom, 0, -TOUCH - 6);
+    Ui view = expanded.Button("INFO", BLUE, "info").Size(CARD_WIDTH, TOUCH).At(Bottom, 0, -TOUCH - 6);
     view.OnClick(card, &ItemUpgradeCard::OnInfoButtonClick);
     card.ItemViewButtonText = view.Caption();
     card.ItemViewButtonImage = view.Glyph();
