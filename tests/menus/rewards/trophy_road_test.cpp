@@ -116,11 +116,21 @@ TEST_F(TrophyRoad, VisitingEveryPageManyTimesLeavesNothingBehind) {
                                      &Game.Find<TiersPage>(),        &Game.Find<ShopPage>(),
                                      &Game.Find<LeaderboardsPage>(), &Game.Find<ProfilePage>(),
                                      &Game.Find<AvatarPage>(),       &Game.Find<EditNamePage>()};
+    // The reveal shows its entries at once: a 3D character and a coin.
+    auto& reveal = Game.Find<ChestOpenPage>();
+    const auto& ids = MetaGameConfig::Instance().Ids();
+    const ItemList box{{.type = ids.find("CharacterPoint_Dadi")->second, .value = 5},
+                       {.type = ids.find("Coin")->second, .value = 20}};
     const auto visitAll = [&] {
         for (MainMenuPage* page : pages) {
             MainMenuManager::Instance()->ChangeMenu(*page);
             Game.Run(0.1);
         }
+        reveal.Init(box, {}, Road, false);
+        MainMenuManager::Instance()->ChangeMenu(reveal);
+        Game.Run(0.1);
+        reveal.MoveToNextView();
+        Game.Run(0.1);
         MainMenuManager::Instance()->ChangeMenu(Game.Find<TierUpgradePage>());
         Game.Run(0.3);
     };
