@@ -159,6 +159,10 @@ void TreeState::ReevaluateParentTasks() {
 }
 
 TreeStatus TreeState::RunTask(int task, int stack, TreeStatus status) {
+    return RunTask<void>(task, stack, status);
+}
+
+template <class ParentHooks> TreeStatus TreeState::RunTask(int task, int stack, TreeStatus status) {
     TreeTask& running = *m_nodes[task].Task;
     if (running.Disabled) {
         SkipDisabledTask(task, stack);
@@ -167,7 +171,7 @@ TreeStatus TreeState::RunTask(int task, int stack, TreeStatus status) {
     if (!running.IsInstant && stack < StackCount()) {
         if (const TreeStatus pending = m_stacks[stack].PendingStatus; pending == Failure || pending == Success) {
             status = pending;
-            PopTask(task, stack, status, {});
+            PopTask<ParentHooks>(task, stack, status, {});
             return status;
         }
     }
@@ -188,7 +192,7 @@ TreeStatus TreeState::RunTask(int task, int stack, TreeStatus status) {
     }
 
     if (running.IsInstant) {
-        PopTask(task, stack, status, {});
+        PopTask<ParentHooks>(task, stack, status, {});
     } else if (stack < StackCount()) {
         m_stacks[stack].PendingStatus = status;
     }
@@ -241,7 +245,7 @@ template <class Hooks> TreeStatus TreeState::RunChildren(int task, int stack, Tr
             Hooks::OnChildStarted(parent);
         }
         countBeforeChild = m_executionCount;
-        status = RunTask(m_nodes[task].Children[child], stack, status);
+        status = RunTask<Hooks>(m_nodes[task].Children[child], stack, status);
         childStatus = status;
         previousChild = child;
     }
@@ -286,6 +290,10 @@ void TreeState::PushTask(int task, int stack) {
 }
 
 void TreeState::PopTask(int task, int stack, TreeStatus& status, PopOptions options) {
+    PopTask<void>(task, stack, status, options);
+}
+
+template <class ParentHooks> void TreeState::PopTask(int task, int stack, TreeStatus& status, PopOptions options) {
     if (!IsEnabled() || task == NONE || Top(stack) != task) {
         return;
     }
@@ -305,7 +313,7 @@ void TreeState::PopTask(int task, int stack, TreeStatus& status, PopOptions opti
         LogChange("Pop", task, stack, " with status ", EnumName(status));
     }
 
-    TellParent(task, status);
+    TellParent<ParentHooks>(task, status);
     // Most trees have neither parents that run again every tick nor conditionals that abort.
     if (m_nodes[task].AsParent && !m_reevaluatedParents.empty()) {
         std::erase(m_reevaluatedParents, task);
@@ -325,22 +333,28 @@ void TreeState::PopTask(int task, int stack, TreeStatus& status, PopOptions opti
 }
 
 void TreeState::TellParent(int task, TreeStatus& status) {
-    const Node& node = m_nodes[task];
-    if (node.Parent == NONE) {
-        return;
+    const int parent = m_nodes[task].Parent;
+    if (parent != NONE) {
+        WithHooks(m_nodes[parent].Kind, [&](auto hooks) { TellParent<decltype(hooks)>(task, status); });
     }
-    if (node.IsConditional) {
-        WatchConditional(task, status);
-    }
-    TreeParentTask& parent = *m_nodes[node.Parent].AsParent;
-    WithHooks(m_nodes[node.Parent].Kind, [&](auto hooks) {
-        if (hooks.CanRunParallelChildren(parent)) {
+}
+
+template <class ParentHooks> void TreeState::TellParent(int task, TreeStatus& status) {
+    if constexpr (std::is_void_v<ParentHooks>) {
+        TellParent(task, status);
+    } else {
+        const Node& node = m_nodes[task];
+        if (node.IsConditional) {
+            WatchConditional(task, status);
+        }
+        TreeParentTask& parent = *m_nodes[node.Parent].AsParent;
+        if (ParentHooks::CanRunParallelChildren(parent)) {
             parent.OnParallelChildExecuted(node.PositionInParent, status);
         } else {
-            hooks.OnChildExecuted(parent, status);
-            status = hooks.Decorate(parent, status);
+            ParentHooks::OnChildExecuted(parent, status);
+            status = ParentHooks::Decorate(parent, status);
         }
-    });
+    }
 }
 
 void TreeState::PopStack(int stack, TreeStatus& status, PopOptions options) {
