@@ -313,5 +313,35 @@ TEST_F(OnlineResults, ShowTheBackendsWordOnWhoWonAndOnlyThisMatchsRewards) {
     EXPECT_EQ(Collector.ResultsRequestsSent(), 1);
 }
 
+TEST_F(OnlineResults, AskElevenTimesWhileIncompleteOnceOnAFailureAndThenForTheRewardsOnce) {
+    BattleQueryResultsResponse incomplete;
+    incomplete.results = {{{"0"}, BattleOutcome::Win}};
+    const struct {
+        int Status;
+        std::string Body;
+        int Queries;
+    } cases[] = {
+        {412, "{}", 1 + ResultsCollector::MAX_RESULTS_RETRY_COUNT},
+        {200, Protocol::Encode(incomplete), 1 + ResultsCollector::MAX_RESULTS_RETRY_COUNT},
+        {500, "{}", 1},
+    };
+    for (const auto& [status, body, queries] : cases) {
+        ResultsCollector& collector = World::Current().Scene().AddChild("Collector").Add<ResultsCollector>();
+        int calls = 0;
+        collector.CollectResults(Ended(), [&](const auto&, const auto&) { ++calls; });
+        for (int query = 1; query <= queries; ++query) {
+            Http.Take(Protocol::BattleQueryResultEndpoint).Reply(status, body);
+            Match.RunUntil([&] { return collector.ResultsRequestsSent() > query || calls > 0; });
+        }
+        EXPECT_EQ(collector.ResultsRequestsSent(), queries) << status;
+        EXPECT_EQ(calls, 1) << status;
+        Answer(Protocol::BattleRewardsEndpoint, Coins(1),
+               [] { return MetaGameClient::Instance().HavePendingBattleRewards(); });
+        EXPECT_THAT(Match.Log.Errors(), testing::Contains(HasSubstr("Unable to receive battle results"))) << status;
+        Match.Log.Clear();
+        collector.Owner().Destroy();
+    }
+}
+
 } // namespace
 } // namespace tussel
