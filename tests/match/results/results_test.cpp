@@ -343,5 +343,36 @@ TEST_F(OnlineResults, AskElevenTimesWhileIncompleteOnceOnAFailureAndThenForTheRe
     }
 }
 
+/// The statistics page takes each portrait as a still, some 2 s after the results page set the characters cheering or
+/// sulking. A loop that turns a head away then leaves a card without a face.
+TEST(EndOfMatchPoses, KeepEveryHeadUprightFromWhenThePortraitsCanBeTaken) {
+    test::ShownMatch match{{{"DevuRavov"}, {"Vevaz"}, {"Dadi"}, {"Vor"}}};
+    EventMatchEnded event;
+    event.Results.PlayerCount = 4;
+    event.Results.TeamCount = 4;
+    for (int player = 0; player < 4; ++player) {
+        const Character& character = test::ShownMatch::Player(player);
+        event.Results.CharacterMatchResultsList[player].CharacterRef = character.EntityRef();
+        test::ShownMatch::Frame()
+            .GetStatsTracker(EntityRefStatsTracker(character.Fields.StatsTracker))
+            ->Fields.WinningState = player < 2 ? WinState::Win : WinState::Lose;
+    }
+    test::ShownMatch::Raise(event);
+    match.RunUntil([] {
+        const ResultsView* page = World::Current().Find<ResultsView>();
+        return page && page->IsActiveAndEnabled();
+    });
+    match.Run(EndGameFlow::IGNORE_TAPS_FOR);
+    // Longer than any loop of a win or a loss.
+    for (int frame = 0; frame < 240; ++frame) {
+        match.Step();
+        for (int player = 0; player < 4; ++player) {
+            const SceneObject* head = test::ShownMatch::View(player).FindDescendant("Skeleton_Head");
+            ASSERT_TRUE(head);
+            EXPECT_GT((head->Rotation() * Axis::UP).y, 0.5f) << "player " << player << " at frame " << frame;
+        }
+    }
+}
+
 } // namespace
 } // namespace tussel
