@@ -16,6 +16,7 @@
 #include "support/pump.h"
 #include "support/scripted_http.h"
 #include "support/test_world.h"
+#include "view/hud/character_plate.h"
 #include "view/support/shown_match.h"
 
 #include <gmock/gmock.h>
@@ -343,29 +344,42 @@ TEST_F(OnlineResults, AskElevenTimesWhileIncompleteOnceOnAFailureAndThenForTheRe
     }
 }
 
+/// A match of four just ended, two won and two lost, and the results page shows them.
+struct Podium : testing::Test {
+    test::ShownMatch Match{{{"DevuRavov"}, {"Vevaz"}, {"Dadi"}, {"Vor"}}};
+
+    Podium() {
+        EventMatchEnded event;
+        event.Results.PlayerCount = 4;
+        event.Results.TeamCount = 4;
+        for (int player = 0; player < 4; ++player) {
+            const Character& character = test::ShownMatch::Player(player);
+            event.Results.CharacterMatchResultsList[player].CharacterRef = character.EntityRef();
+            test::ShownMatch::Frame()
+                .GetStatsTracker(EntityRefStatsTracker(character.Fields.StatsTracker))
+                ->Fields.WinningState = player < 2 ? WinState::Win : WinState::Lose;
+        }
+        test::ShownMatch::Raise(event);
+        Match.RunUntil([] {
+            const ResultsView* page = World::Current().Find<ResultsView>();
+            return page && page->IsActiveAndEnabled();
+        });
+    }
+};
+
+TEST_F(Podium, LeavesTheRingsAndTheArrowOfTheMatchBehind) {
+    for (int player = 0; player < 4; ++player) {
+        EXPECT_FALSE(test::ShownMatch::View(player).FindInChildren<CharacterPlate>()) << "player " << player;
+    }
+}
+
 /// The statistics page takes each portrait as a still, some 2 s after the results page set the characters cheering or
 /// sulking. A loop that turns a head away then leaves a card without a face.
-TEST(EndOfMatchPoses, KeepEveryHeadUprightFromWhenThePortraitsCanBeTaken) {
-    test::ShownMatch match{{{"DevuRavov"}, {"Vevaz"}, {"Dadi"}, {"Vor"}}};
-    EventMatchEnded event;
-    event.Results.PlayerCount = 4;
-    event.Results.TeamCount = 4;
-    for (int player = 0; player < 4; ++player) {
-        const Character& character = test::ShownMatch::Player(player);
-        event.Results.CharacterMatchResultsList[player].CharacterRef = character.EntityRef();
-        test::ShownMatch::Frame()
-            .GetStatsTracker(EntityRefStatsTracker(character.Fields.StatsTracker))
-            ->Fields.WinningState = player < 2 ? WinState::Win : WinState::Lose;
-    }
-    test::ShownMatch::Raise(event);
-    match.RunUntil([] {
-        const ResultsView* page = World::Current().Find<ResultsView>();
-        return page && page->IsActiveAndEnabled();
-    });
-    match.Run(EndGameFlow::IGNORE_TAPS_FOR);
+TEST_F(Podium, KeepsEveryHeadUprightFromWhenThePortraitsCanBeTaken) {
+    Match.Run(EndGameFlow::IGNORE_TAPS_FOR);
     // Longer than any loop of a win or a loss.
     for (int frame = 0; frame < 240; ++frame) {
-        match.Step();
+        Match.Step();
         for (int player = 0; player < 4; ++player) {
             const SceneObject* head = test::ShownMatch::View(player).FindDescendant("Skeleton_Head");
             ASSERT_TRUE(head);
