@@ -221,7 +221,11 @@ void ResultsCollector::RequestBattleRewards() {
 
 void ResultsCollector::CheckWinStates(const std::vector<BattlePlayerResult>* backendResults) {
     FindAllCharacters();
-    for (CharacterResults& entry : backendResults ? m_matchResultsData.Characters : std::vector<CharacterResults>{}) {
+    if (!backendResults) {
+        m_callbackFunction(m_matchResultsData, m_allCharacters);
+        return;
+    }
+    for (CharacterResults& entry : m_matchResultsData.Characters) {
         const Found found = Look(entry.CharacterRef);
         if (!found.Record) {
             Log::Error("Failed to find character in frame! Skipping winstate check!");

@@ -346,6 +346,8 @@ void PlayShortOnlineMatchToTheRewards(MatchStart& test) {
 }
 
 TEST_F(MatchStart, OnlineEndsOnTheRewardsThatTheBackendGaveAndTheirClaim) {
+    // Every fifth match played is told to the attribution service.
+    UserSettings::Set(Setting::MATCHES_PLAYED, 4);
     PlayShortOnlineMatchToTheRewards(*this);
     EXPECT_EQ(World::Current().Find<ResultsCollector>()->ResultsRequestsSent(), 1);
     Game.Run(3);
@@ -355,7 +357,15 @@ TEST_F(MatchStart, OnlineEndsOnTheRewardsThatTheBackendGaveAndTheirClaim) {
                   ApplicationState::Instance().Rewards->KeyAmount,
               0);
     EXPECT_TRUE(MetaGameClient::Instance().BattleRewards().empty());
-    EXPECT_EQ(UserSettings::Get(Setting::MATCHES_PLAYED), 1);
+    EXPECT_EQ(UserSettings::Get(Setting::MATCHES_PLAYED), 5);
+    EXPECT_EQ(Game.Events("5 matches played").size(), 1u);
+    // The statistics page told of the match before the rewards page counted it.
+    const auto ended = Game.Events("Match ended");
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0].At("Match type").AsString(), "Online");
+    EXPECT_EQ(ended[0].At("Matches played").AsString(), "4");
+    EXPECT_EQ(ended[0].At("Battle id").AsString(), std::to_string(MetaGameClient::Instance().BattleId()));
+    EXPECT_NE(MetaGameClient::Instance().BattleId(), 0);
     Game.Drive("tap-text \"CLAIM\"");
     Game.RunUntilScene("Login");
 }
@@ -373,6 +383,7 @@ TEST_F(MatchWithoutStoredOutcomes, AsksElevenTimesAndStillOpensEveryPage) {
     EXPECT_EQ(ApplicationState::Instance().Rewards->TrophyAmount, 0);
     EXPECT_EQ(ApplicationState::Instance().Rewards->CoinAmount, 0);
     EXPECT_EQ(UserSettings::Get(Setting::MATCHES_PLAYED), 1);
+    EXPECT_TRUE(Game.Events("1 matches played").empty());
 }
 
 } // namespace
