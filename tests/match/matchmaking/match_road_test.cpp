@@ -72,7 +72,10 @@ struct MatchStart : testing::Test {
     /// Another client of the battle, which does only what the test tells it. The game stands still until it is in
     /// the room, and then keeps it connected from frame to frame.
     struct OtherClient {
-        RelayClient Client{World::Current().GetClock()};
+        // A constructor of its own, since clang will not default-construct a nested class with member initialisers
+        // before its enclosing class is complete.
+        OtherClient() : Client(World::Current().GetClock()) {}
+        RelayClient Client;
         Subscription Dispatching;
     };
     std::optional<OtherClient> Other;
