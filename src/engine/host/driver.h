@@ -34,6 +34,7 @@ private:
     void Tap(Vector2 point);
     void TapWhenFound(const DriveStep& step, const std::function<std::optional<Vector2>()>& find);
     void Drag(Vector2 from, Vector2 to, Seconds duration);
+    void TouchAtRandom(const DriveStep& step);
 
     OffscreenHost& m_host;
     Path m_shotFolder;
