@@ -174,7 +174,12 @@ const std::vector<Driver::Verb>& Driver::Verbs() {
          [](Driver& d, Step s) { d.m_host.Minimise(Seconds(Number(s, 0))); }},
         {"texts", "", "prints the texts on screen", [](Driver&, Step) { fmt::print("{}", ListTexts("\n")); }},
         {"shot", "FILE.png", "saves a screenshot",
-         [](Driver& d, Step s) { d.m_host.Screenshot().SavePng(d.m_shotFolder / s.Words[0]); }},
+         [](Driver& d, Step s) {
+             d.m_host.Screenshot().SavePng(d.m_shotFolder / s.Words[0]);
+             if (!d.ShotTexts.empty()) {
+                 AppendToFile(d.ShotTexts, fmt::format("{}: {}\n", s.Words[0], ListTexts("; ")));
+             }
+         }},
         {"repeat", "COUNT", "runs the lines up to `end` so many times",
          [](Driver& d, Step s) {
              for (int left = static_cast<int>(Number(s, 0)); left > 0; --left) {

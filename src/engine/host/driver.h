@@ -14,6 +14,9 @@ public:
     /// Screenshots with a relative name go into `shotFolder`.
     Driver(OffscreenHost& host, Path shotFolder);
 
+    /// When set, each shot also adds the texts that it shows to this file, a line each shot.
+    Path ShotTexts;
+
     /// Every verb with its words and what it does, a line each.
     static std::string DescribeVerbs();
 
