@@ -18,6 +18,9 @@ constexpr float PATIENCE_SECONDS = 30;
 constexpr float BACK_KEY_CHANCE = 0.15f;
 /// Pure chance seldom finds a small button, so some taps go to a text that shows.
 constexpr float TEXT_TAP_CHANCE = 0.4f;
+/// A swipe moves a stick in a match, and scrolls a list in a menu.
+constexpr float SWIPE_CHANCE = 0.15f;
+constexpr float LONGEST_SWIPE_SECONDS = 1.0f;
 constexpr float LONGEST_PAUSE_SECONDS = 0.6f;
 /// Longer than any wait for a match or a download, so that only a screen that offers nothing to touch trips it.
 constexpr Seconds LONGEST_WITHOUT_CONTROLS{60};
@@ -93,8 +96,11 @@ void HoldKey(const DriveStep& step, bool down) {
     }
 }
 
-/// Whether a tap somewhere on a fine grid over the screen would reach a control.
+/// Whether a tap somewhere on a fine grid over the screen would reach a control, or the match's sticks are out.
 bool ShowsAControl() {
+    if (KeyFingers::Current().Targets().StickCenter) {
+        return true;
+    }
     constexpr int COLUMNS = 40;
     constexpr int ROWS = 24;
     const Vector2 size = Screen::Size();
@@ -277,6 +283,11 @@ void Driver::Tap(Vector2 point) {
 void Driver::TouchAtRandom(const DriveStep& step) {
     Random chance(static_cast<std::uint64_t>(Number(step, 0)));
     const int count = static_cast<int>(Number(step, 1));
+    const auto anywhere = [&chance] {
+        const Vector2 size = Screen::Size();
+        // Braces, so that x is drawn first under every compiler.
+        return Vector2{chance.Range(0.0f, size.x), chance.Range(0.0f, size.y)};
+    };
     Seconds lastControl = m_host.GetClock().Monotonic();
     for (int touch = 1; touch <= count; ++touch) {
         if (chance.Chance(BACK_KEY_CHANCE)) {
@@ -284,9 +295,13 @@ void Driver::TouchAtRandom(const DriveStep& step) {
             m_host.Step();
         } else if (const auto texts = UncoveredTexts(); !texts.empty() && chance.Chance(TEXT_TAP_CHANCE)) {
             Tap(chance.Pick(texts).Area.Center());
+        } else if (chance.Chance(SWIPE_CHANCE)) {
+            // One draw a line, for the same reason.
+            const Vector2 from = anywhere();
+            const Vector2 to = anywhere();
+            Drag(from, to, Seconds(chance.Range(0.0f, LONGEST_SWIPE_SECONDS)));
         } else {
-            const Vector2 size = Screen::Size();
-            Tap({chance.Range(0.0f, size.x), chance.Range(0.0f, size.y)});
+            Tap(anywhere());
         }
         m_host.Run(Seconds(chance.Range(0.0f, LONGEST_PAUSE_SECONDS)));
         if (m_firstError) {
