@@ -160,7 +160,7 @@ const std::vector<Driver::Verb>& Driver::Verbs() {
         {"drag", "X Y X Y SECONDS", "swipes from one point to another",
          [](Driver& d, Step s) { d.Drag(Point(s, 0), Point(s, 2), Seconds(Number(s, 4))); }},
         {"monkey", "SEED COUNT",
-         "taps random points and texts, and now and then presses back; fails if a screen offers nothing to touch for a "
+         "taps and swipes at random, and now and then presses back; fails if a screen offers nothing to touch for a "
          "minute",
          [](Driver& d, Step s) { d.TouchAtRandom(s); }},
         {"key", "back|backspace|enter", "presses a key",
