@@ -69,6 +69,7 @@ void ReturnToLogin(TestGame& game) {
 
 std::vector<std::string> Values(const std::vector<Json>& events, std::string_view parameter) {
     std::vector<std::string> values;
+    values.reserve(events.size());
     for (const Json& event : events) {
         values.push_back(event.At(parameter).AsString());
     }

@@ -178,9 +178,11 @@ void ItemSelection::SetupItemSelection() {
     const CharacterVisualData& character = ItemCatalog::Current().GetCharacter(characterId);
     std::vector<const ItemData*> weapons;
     std::vector<const ItemData*> hats;
+    weapons.reserve(character.Weapons.size());
     for (const WeaponData& weapon : character.Weapons) {
         weapons.push_back(&weapon);
     }
+    hats.reserve(character.Hats.size());
     for (const HatData& hat : character.Hats) {
         hats.push_back(&hat);
     }

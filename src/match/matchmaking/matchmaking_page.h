@@ -83,7 +83,8 @@ private:
     bool m_matchStarted = false;
     bool m_matchCanceled = false;
     bool m_leaving = false;
-    bool m_pollInFlight = false;
+    /// Entering the queue, or asking whether the battle is formed.
+    bool m_queueRequestInFlight = false;
     float m_timeout = 0;
     int m_lastKnownPlayerCount = 0;
     double m_timeWhenEnteredQueue = 0;

@@ -11,6 +11,8 @@
 #include "view/hud/scoreboard.h"
 #include "view/hud/target_indicator.h"
 
+#include <utility>
+
 namespace tussel {
 namespace {
 
@@ -24,7 +26,7 @@ void AddClock(Ui<> safe) {
     clock.With<GameModeTimer>()->ClockText = clock.Label("", 56).Fill();
 }
 
-std::vector<Ui<Image>> AddTeamScores(Ui<> safe, Art icon) {
+std::vector<Ui<Image>> AddTeamScores(Ui<> safe, const Art& icon) {
     auto& scores = safe.Object().Add<TeamScores>();
     std::vector<Ui<Image>> panels;
     for (const float side : {-1, 1}) {
@@ -92,7 +94,7 @@ TargetIndicator& AddTargetIndicator(const MatchHud& hud, const std::string& capt
     layer.Object().SetSiblingIndex(0);
     const auto marker = [&](Art arrow, Vector2 arrowAt, Vector2 captionAt) {
         Ui root = layer.Box(0, 0).Hidden();
-        root.Icon(arrow, 96).Move(arrowAt.x, arrowAt.y).Tint(GOLD);
+        root.Icon(std::move(arrow), 96).Move(arrowAt.x, arrowAt.y).Tint(GOLD);
         root.Label(caption).Move(captionAt.x, captionAt.y).Tint(GOLD);
         return root;
     };

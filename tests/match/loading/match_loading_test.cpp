@@ -13,6 +13,7 @@ using testing::ElementsAre;
 
 std::vector<std::string> Order(const std::vector<Info>& entries) {
     std::vector<std::string> names;
+    names.reserve(entries.size());
     for (const Info& entry : entries) {
         names.push_back(entry.Name);
     }

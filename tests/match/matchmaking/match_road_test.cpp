@@ -1,5 +1,7 @@
 #include "app/pages/main_menu_manager.h"
 #include "app/state/application_state.h"
+#include "app/state/game_config.h"
+#include "app/state/server_environment.h"
 #include "app/state/user_settings.h"
 #include "app/test_game.h"
 #include "backend/meta_game_client.h"
@@ -17,10 +19,13 @@
 #include "match/specs/spec_asset.h"
 #include "menus/catalog/game_mode_collection.h"
 #include "menus/catalog/item_catalog.h"
+#include "net/connect_settings.h"
 #include "sim/state/frame.h"
 #include "sim/state/modes/game_mode_spec.h"
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace tussel {
 namespace {
@@ -64,6 +69,31 @@ struct MatchStart : testing::Test {
         Game.RunUntil([] { return Selection() && SimUtil::FrameAvailable(); }, 60);
     }
     bool IsBack() const { return MainMenuManager::Instance() && MainMenuManager::Instance()->CurrentMenu() == &Back; }
+
+    /// Another client of the battle, which does only what the test tells it. The game stands still until it is in
+    /// the room, and then keeps it connected from frame to frame.
+    struct OtherClient {
+        RelayClient Client{World::Current().GetClock()};
+        Subscription Dispatching;
+    };
+    std::optional<OtherClient> Other;
+    RelayClient& EnterTheBattlesRoom() {
+        RelayClient& client = Other.emplace().Client;
+        const RelaySettings& relay = WorldLocal<ConnectSettings>().Relay;
+        const GameConfig::ServerEnvironment& environment = GameConfig::GetServerEnvironment();
+        client.Connect(relay.Host, relay.Port, environment.SimAppId, GameConfig::Commit());
+        for (int tries = 0; !client.IsInRoom() && tries < 2000; ++tries) {
+            client.Dispatch();
+            if (client.IsConnectedAndReady()) {
+                client.JoinOrCreateRoom(
+                    fmt::format("Battle_{}_{}", environment.Id, MetaGameClient::Instance().BattleId()),
+                    {.MaxPlayers = 4, .PlayerTtlMilliseconds = 3000, .EmptyRoomTtlMilliseconds = 60'000});
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        Other->Dispatching = World::Current().During(FramePhase::Input).Add([&client] { client.Dispatch(); });
+        return client;
+    }
 };
 
 TEST_F(MatchStart, PracticeLoadsTheMapAndFillsTheSeatsWithBotsOnceReady) {
@@ -94,6 +124,13 @@ TEST_F(MatchStart, OnlineQueueMeetsTheBackendsBotsInTheRelayRoomAndStarts) {
     Page().ForceStart();
     Game.RunUntil([] { return RelayNetwork::Client().IsInRoom(); });
     Game.Shot("matchmaking_room");
+    // Once the match loads, a cancel comes too late to end it.
+    Game.RunUntil([] {
+        const MatchLoadingPage* loading = MatchLoadingPage::Instance();
+        return loading && loading->ViewParent && loading->ViewParent->IsActive();
+    });
+    ASSERT_EQ(World::Current().SceneName(), "MainMenu");
+    Page().CancelMatchSearch();
     Game.RunUntil([] {
         return (MatchLoadingPage::Instance() && MatchLoadingPage::Instance()->IsWaitingForOtherPlayers()) ||
                Selection();
@@ -102,6 +139,7 @@ TEST_F(MatchStart, OnlineQueueMeetsTheBackendsBotsInTheRelayRoomAndStarts) {
     PlayUntilItemSelection();
     EXPECT_TRUE(RelayNetwork::Client().IsInRoom());
     EXPECT_EQ(RelayConnectionHelper::Instance()->Target(), Target::InMatch);
+    EXPECT_THAT(Game.Events("Queue left"), testing::IsEmpty());
     // Alone with three of the backend's bots, the master plays them in slots of its own.
     EXPECT_EQ(SimRunner::Default()->LocalPlayers().size(), 4u);
 
@@ -149,6 +187,8 @@ TEST_F(MatchStart, LoadingWaitsForTheRoomToComeBackAfterADrop) {
 
 TEST_F(MatchStart, CancelLeavesAtOnceAtEveryStageAndFreesTheMode) {
     const std::pair<const char*, std::function<bool()>> stages[] = {
+        // The request to enter the queue is still on its way.
+        {"entering the queue", [] { return true; }},
         {"queue", [] { return MetaGameClient::Instance().IsInMatchMakingQueue(); }},
         {"connecting", [] { return RelayNetwork::Client().IsConnecting(); }},
         // Checked in the frame of the join, before the room's start properties come back.
@@ -177,6 +217,65 @@ TEST_F(MatchStart, CancelLeavesAtOnceAtEveryStageAndFreesTheMode) {
         Page().SetGameMode(GameModeCollection::Current().GetGameMode("ZoduvAdiz"));
         EXPECT_EQ(Page().GameMode()->ID, "ZoduvAdiz");
     }
+}
+
+TEST_F(MatchStart, APlayerWhoNeverGetsReadyHoldsTheStartOnlyUntilTheRelaySaysToGoOn) {
+    Open(MatchType::Online);
+    Page().ForceStart();
+    Game.RunUntil([] { return RelayNetwork::Client().IsInRoom(); });
+    const RelayClient& idle = EnterTheBattlesRoom();
+    ASSERT_TRUE(idle.IsInRoom());
+    Game.RunUntil(
+        [] { return MatchLoadingPage::Instance() && MatchLoadingPage::Instance()->IsWaitingForOtherPlayers(); }, 60);
+    Game.Run(3);
+    EXPECT_FALSE(MatchLoadingPage::Instance()->HasStarted());
+    EXPECT_FALSE(RelayConnectionHelper::Instance()->ShouldStartGame);
+
+    Game.RunUntil([] { return MatchLoadingPage::Instance()->HasStarted(); }, 30);
+    EXPECT_TRUE(RelayConnectionHelper::Instance()->ShouldStartGame);
+    EXPECT_TRUE(idle.IsInRoom());
+    EXPECT_FALSE(PlayerReadyExtension::IsReady(idle.LocalPlayer()));
+    PlayUntilItemSelection();
+}
+
+TEST_F(MatchStart, OnlineGivesUpOnARelayThatIsDownAndTheNextSearchFindsItBack) {
+    RelaySettings& relay = WorldLocal<ConnectSettings>().Relay;
+    // An address that cannot be used fails at once, where a relay that is down takes two seconds a time; the page
+    // sees the same give-up either way.
+    const int relayPort = std::exchange(relay.Port, 70'000);
+    Open(MatchType::Online);
+    Page().ForceStart();
+    Game.RunUntil([this] { return IsBack(); }, 60);
+    EXPECT_TRUE(test::TestGame::Shows("Connection failed!"));
+    EXPECT_FALSE(MetaGameClient::Instance().IsInMatchMakingQueue());
+    EXPECT_EQ(RelayConnectionHelper::Instance()->Target(), Target::Disconnected);
+    // The first attempt and ten more.
+    EXPECT_EQ(Game.Logged.Count("relay's cloud service"), 1 + RelayConnectionHelper::MAX_CONNECT_RETRIES);
+
+    // The give-up left nothing behind for the next search.
+    relay.Port = relayPort;
+    Open(MatchType::Online);
+    Page().ForceStart();
+    PlayUntilItemSelection();
+    EXPECT_EQ(RelayConnectionHelper::Instance()->Target(), Target::InMatch);
+}
+
+TEST_F(MatchStart, OnlineLeavesWhenTheRoomsMasterNamesAMapThatIsNotInTheContent) {
+    Open(MatchType::Online);
+    Page().ForceStart();
+    // The battle is formed; the page's own join is not out yet, so another player can make the room and master it.
+    Game.RunUntil([] { return RelayNetwork::Client().IsConnecting(); });
+    RelayClient& master = EnterTheBattlesRoom();
+    ASSERT_TRUE(master.IsMasterClient());
+    master.SetRoomProperties({{RelayKey::GAME_MODE, std::string("Nowhere")}, {RelayKey::START, true}});
+
+    Game.RunUntil([this] { return IsBack(); }, 10);
+    EXPECT_THAT(Game.Logged.Errors(), testing::Contains(testing::HasSubstr("\"Nowhere\" is not in the content")));
+    EXPECT_EQ(RelayConnectionHelper::Instance()->Target(), Target::Disconnected);
+    EXPECT_FALSE(MetaGameClient::Instance().IsInMatchMakingQueue());
+    EXPECT_FALSE(SimUtil::Running());
+    const MatchLoadingPage* loading = World::Current().Find<MatchLoadingPage>(Search::IncludeInactive);
+    EXPECT_TRUE(!loading || !loading->ViewParent || !loading->ViewParent->IsActive());
 }
 
 TEST_F(MatchStart, PracticeInAModeWithoutAMapGoesBackWithoutTheLoadingView) {

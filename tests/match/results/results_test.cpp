@@ -31,6 +31,7 @@ std::vector<std::string> Sorted(std::vector<Seat> seats, int localTeam) {
         },
         localTeam);
     std::vector<std::string> names;
+    names.reserve(seats.size());
     for (const Seat& seat : seats) {
         names.push_back(seat.Name);
     }

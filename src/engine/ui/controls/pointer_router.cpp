@@ -105,7 +105,7 @@ void PointerRouter::Move(Finger& finger) {
     }
 }
 
-void PointerRouter::Release(Finger finger, bool mayClick) {
+void PointerRouter::Release(const Finger& finger, bool mayClick) {
     const bool isOver = finger.Pressed && ControlAt(finger.Event.Position) == finger.Pressed.Get();
     Tell(finger.Pressed.Get(), &PointerHandler::OnPointerUp, finger.Event);
     if (mayClick && isOver) {

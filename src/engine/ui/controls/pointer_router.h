@@ -25,7 +25,7 @@ private:
     void Route(const Touch& touch);
     static void Press(Finger& finger);
     static void Move(Finger& finger);
-    static void Release(Finger finger, bool mayClick);
+    static void Release(const Finger& finger, bool mayClick);
 
     std::vector<Finger> m_fingers;
     Subscription m_frames;
