@@ -252,15 +252,23 @@ void MatchmakingPage::ConnectRelay() {
                     m_matchParametersSet = m_matchStarted = false;
                 },
                 [this] {
-                    Log::Error("Unable to join match. Leaving...");
+                    LogFailure("Unable to join match. Leaving...");
                     LeaveRoom();
                 });
         },
         [this] {
-            Log::Error("The relay server is unreachable.");
+            LogFailure("The relay server is unreachable.");
             m_messageOnLeaving = "Connection failed!";
             LeaveRoom();
         });
+}
+
+void MatchmakingPage::LogFailure(std::string_view problem) const {
+    if (m_matchCanceled) {
+        Log::Info("Matchmaking has been canceled.");
+    } else {
+        Log::Error("{}", problem);
+    }
 }
 
 void MatchmakingPage::UpdateGameMode(bool force) {

@@ -60,6 +60,8 @@ private:
     void CheckMatchmakingQueue();
     void OnQueueAnswer(bool formed);
     void ConnectRelay();
+    /// A connect or join that the player's cancel cut off is no failure, and is not logged as one.
+    void LogFailure(std::string_view problem) const;
     void UpdateGameMode(bool force);
     void ChangeGameMode(BattleType battleType);
     void UpdateRoomState();

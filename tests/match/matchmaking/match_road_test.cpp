@@ -5,6 +5,7 @@
 #include "app/state/user_settings.h"
 #include "app/test_game.h"
 #include "backend/meta_game_client.h"
+#include "backend/meta_game_config.h"
 #include "engine/ui/label.h"
 #include "match/loading/item_selection.h"
 #include "match/loading/match_loading_page.h"
@@ -209,6 +210,8 @@ TEST_F(MatchStart, CancelLeavesAtOnceAtEveryStageAndFreesTheMode) {
         // A connection that the cancel cut off says so.
         Game.Run(0.5);
         EXPECT_EQ(test::TestGame::Shows("Connection failed!"), stage == std::string_view("connecting"));
+        // The player's own cancel is no failure.
+        EXPECT_THAT(Game.Logged.Errors(), testing::IsEmpty());
         EXPECT_FALSE(MetaGameClient::Instance().IsInMatchMakingQueue());
         EXPECT_EQ(RelayConnectionHelper::Instance()->Target(), Target::Disconnected);
         Game.Run(2);
@@ -387,6 +390,53 @@ TEST_F(MatchWithoutStoredOutcomes, AsksElevenTimesAndStillOpensEveryPage) {
     EXPECT_EQ(ApplicationState::Instance().Rewards->CoinAmount, 0);
     EXPECT_EQ(UserSettings::Get(Setting::MATCHES_PLAYED), 1);
     EXPECT_TRUE(Game.Events("1 matches played").empty());
+}
+
+// The queue is kept in the backend's database, so polls that fail while it is away are simply repeated.
+TEST_F(MatchStart, AQueueOutlivesARestartOfTheServer) {
+    Open(MatchType::Online);
+    Game.RunUntil([] { return MetaGameClient::Instance().IsInMatchMakingQueue(); });
+    Game.Server.Stop();
+    Game.Run(3);
+    EXPECT_TRUE(MetaGameClient::Instance().IsInMatchMakingQueue());
+    EXPECT_FALSE(IsBack());
+    Game.Server.Start();
+    Page().ForceStart();
+    PlayUntilItemSelection();
+    EXPECT_TRUE(RelayNetwork::Client().IsInRoom());
+    Game.Logged.Clear();
+}
+
+// The relay goes down with the backend and forgets the room, whose new authority cannot take the match up again and
+// removes the player, who goes back through the login to the menu. The battle has no outcome, so it gives nothing,
+// and the next one pays once.
+TEST_F(MatchStart, AMatchWhoseServerRestartsLeavesForTheMenuAndTheNextPaysOnce) {
+    const std::int64_t coins = MetaGameConfig::Instance().GetItemCount("Coin");
+    Open(MatchType::Online);
+    Page().ForceStart();
+    PlayUntilItemSelection();
+    Game.Drive("tap-text \"READY\"");
+    Game.RunUntil([] { return CharacterCount() == 4; });
+    Game.Run(3);
+    Game.Server.Stop();
+    Game.Run(2);
+    Game.Server.Start();
+    Game.RunUntilScene("Login");
+    Game.WaitForMenu();
+    EXPECT_EQ(MetaGameConfig::Instance().GetItemCount("Coin"), coins);
+    EXPECT_TRUE(MetaGameClient::Instance().BattleRewards().empty());
+
+    MainMenuManager::Instance()->FirstMenu = World::Current().Scene().AddChild("Lobby").Add<Lobby>();
+    PlayShortOnlineMatchToTheRewards(*this);
+    ASSERT_TRUE(ApplicationState::Instance().Rewards);
+    // Every outcome gives coins.
+    const std::int64_t won = ApplicationState::Instance().Rewards->CoinAmount;
+    EXPECT_GT(won, 0);
+    Game.Drive("tap-text \"CLAIM\"");
+    Game.RunUntilScene("Login");
+    Game.WaitForMenu();
+    EXPECT_EQ(MetaGameConfig::Instance().GetItemCount("Coin"), coins + won);
+    Game.Logged.Clear();
 }
 
 } // namespace

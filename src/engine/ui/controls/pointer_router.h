@@ -5,6 +5,9 @@
 
 namespace tussel {
 
+/// The control that a press at this pixel would go to, if any.
+PointerHandler* ControlAt(Vector2 screenPoint);
+
 /// Turns each frame's touches into presses, clicks and drags of controls. A world has one from its first canvas on.
 class PointerRouter {
 public:
