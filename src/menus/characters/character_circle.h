@@ -1,6 +1,6 @@
 #pragma once
 
-/// A small round portrait of a character, with a ready label beneath it for the screens before a match.
+/// A small round portrait of a character, with a ready mark beneath it for the screens before a match.
 
 #include "engine/ui/images.h"
 
