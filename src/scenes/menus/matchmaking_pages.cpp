@@ -3,6 +3,7 @@
 #include "match/loading/item_selection.h"
 #include "match/matchmaking/matchmaking_page.h"
 #include "match/runner/map_components.h"
+#include "menus/characters/character_circle.h"
 #include "menus/widgets/blur.h"
 #include "scenes/menus/main_menu_scene.h"
 #include "scenes/menus/menu_context.h"
@@ -63,11 +64,14 @@ ItemCard& BuildItemCard(SceneObject& root) {
     return card;
 }
 
-SceneObject& BuildPortrait(SceneObject& parent, const Sprite& icon, Color frame) {
-    Ui portrait = Ui(parent.AddChild("Portrait")).Size(PORTRAIT, PORTRAIT + 2 * GRID);
-    portrait.Image("disc", frame).Size(PORTRAIT).At(Top);
-    portrait.Icon(icon, PORTRAIT - 2 * GRID).At(Top, 0, GRID);
-    return portrait.Tag("READY", GREEN).At(Bottom).Object();
+CharacterCircle& BuildPortrait(SceneObject& root) {
+    Ui portrait = Ui(root).Size(PORTRAIT, PORTRAIT + 2 * GRID);
+    auto& circle = root.Add<CharacterCircle>();
+    circle.Circle = portrait.Image("disc").Size(PORTRAIT).At(Top);
+    circle.CharacterIcon = portrait.Icon({}, PORTRAIT - 2 * GRID).At(Top, 0, GRID);
+    circle.ReadyText = portrait.Tag("READY", GREEN).At(Bottom);
+    circle.LocalReadyColor = GOLD;
+    return circle;
 }
 
 void BuildItemSelection(Ui<> view, MatchLoadingPage& loading) {
