@@ -1,5 +1,6 @@
 #include "scenes/match/hud.h"
 
+#include "app/audio/play_audio_on_start.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "menus/catalog/game_mode_collection.h"
@@ -55,10 +56,16 @@ void AddIntro(SceneObject& scene) {
     const auto word = [&](std::string text, Color tint) {
         return canvas.Heading(std::move(text), 220).At(Center, 0, 96).Tint(tint).Hidden();
     };
+    // Each word is shown by switching it on, so it calls out as it appears.
+    const auto calledWord = [&](std::string text, Color tint, std::string sound) {
+        Ui shown = word(std::move(text), tint);
+        shown.Object().Add<PlayAudioOnStart>(std::move(sound));
+        return shown;
+    };
     Ui intro = canvas.With<MatchIntro>();
     intro->IntroCamera = canvas->ViewCamera;
-    intro->ReadyText = word("READY?", TEXT);
-    intro->GoText = word("GO!", GOLD);
+    intro->ReadyText = calledWord("READY?", TEXT, "ui/countdown");
+    intro->GoText = calledWord("GO!", GOLD, "ui/go");
     intro->EndText = word("TIME'S UP!", GOLD);
     Ui instructions = canvas.Heading("", 84).At(Center, 0, 312).Hidden();
     instructions.With<CanvasGroup>();

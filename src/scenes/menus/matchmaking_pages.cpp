@@ -5,6 +5,7 @@
 #include "match/runner/map_components.h"
 #include "menus/characters/character_circle.h"
 #include "menus/widgets/blur.h"
+#include "menus/widgets/waiting_captions.h"
 #include "scenes/menus/main_menu_scene.h"
 #include "scenes/menus/menu_context.h"
 
@@ -167,7 +168,10 @@ void BuildMatchmakingPage(MenuContext& menu) {
 
     Ui status = safe.Row(2 * GRID).At(Bottom, 0, 12 * GRID);
     status.Spinner(72);
-    status.Label("SEARCHING FOR PLAYERS", TEXT_LABEL);
+    Ui searching = status.Label("SEARCHING FOR PLAYERS", TEXT_LABEL);
+    // The dots hang off the caption's end, so the row keeps its width while they roll; an empty box keeps them room.
+    searching.Label("", TEXT_LABEL).At(Right).Pivot(Left).With<RollingDots>();
+    status.Box(0, 0);
     matchmaking.EstimatedTime = status.Counter("clock", "15s").Caption();
     matchmaking.PlayerCountText =
         safe.Label("0 In Queue", TEXT_BODY).Tint(TEXT_MUTED).At(BottomLeft, 2 * GRID, 4 * GRID);

@@ -19,12 +19,14 @@
 #include "match/specs/spec_asset.h"
 #include "menus/catalog/game_mode_collection.h"
 #include "menus/catalog/item_catalog.h"
+#include "menus/widgets/waiting_captions.h"
 #include "net/connect_settings.h"
 #include "sim/state/frame.h"
 #include "sim/state/modes/game_mode_spec.h"
 
 #include <gmock/gmock.h>
 
+#include <set>
 #include <thread>
 
 namespace tussel {
@@ -186,6 +188,25 @@ TEST_F(MatchStart, LoadingWaitsForTheRoomToComeBackAfterADrop) {
     EXPECT_EQ(SimRunner::Default()->LocalPlayers().size(), 4u);
     // It did not try to start the match outside the room.
     EXPECT_THAT(Game.Logged.Errors(), testing::IsEmpty());
+}
+
+TEST_F(MatchStart, TheSearchCaptionRollsItsDotsAndStaysPut) {
+    Open(MatchType::Online);
+    Game.Run(0.1);
+    const auto* dots = Page().Owner().FindInChildren<RollingDots>();
+    ASSERT_NE(dots, nullptr);
+    const Label& trail = dots->Owner().Get<Label>();
+    const SceneObject& caption = *dots->Owner().Parent();
+    const Vector3 start = caption.Position();
+    std::set<std::string> shown;
+    for (int step = 0; step < 20; ++step) {
+        Game.Run(0.1);
+        shown.insert(trail.Text);
+        EXPECT_EQ(caption.Position(), start);
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("", ".", "..", "..."));
+    Game.RunUntil([&] { return trail.Text == "..."; });
+    Game.Shot("matchmaking_searching");
 }
 
 TEST_F(MatchStart, CancelLeavesAtOnceAtEveryStageAndFreesTheMode) {
