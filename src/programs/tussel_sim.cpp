@@ -85,6 +85,8 @@ void AddSoak(CommandLine command, SoakOptions& options, bool& showActivity) {
     command.Option("--seed", options.Seed, "Decides loadouts, inputs and losses");
     command.Option("--latency", options.LatencyMs, "Milliseconds each way").Between(0, MAX_LATENCY_MS);
     command.Option("--loss", options.LossPercent, "Percent of messages lost").Between(0, MAX_LOSS_PERCENT);
+    command.Flag("--rejoins", options.HasRejoins,
+                 "In each match one peer drops out for a few seconds and rejoins from the last frame it verified");
     command.Flag("--activity", showActivity,
                  "Also counts, in the verified ticks, the hits, deaths, supers, grabs, coins, gems and goals");
     command.Action([&options, &showActivity] {

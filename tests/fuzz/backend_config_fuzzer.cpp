@@ -2,6 +2,7 @@
 // damaged it.
 
 #include "backend/config/tussel_game_config.h"
+#include "base/json.h"
 #include "base/log.h"
 #include "fuzz/damage.h"
 #include "local/server/backend/config_document.h"

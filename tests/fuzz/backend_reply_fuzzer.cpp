@@ -4,6 +4,7 @@
 #include "backend/protocol/messages.h"
 #include "backend/protocol/sim_checksum.h"
 #include "backend/protocol/wire.h"
+#include "base/bytes.h"
 #include "base/log.h"
 
 namespace {

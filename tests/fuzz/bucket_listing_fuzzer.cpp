@@ -1,5 +1,6 @@
 // Reads a bucket's listing as the object store sends it. Start it from tests/fuzz/corpus/bucket_listing.
 
+#include "base/bytes.h"
 #include "base/log.h"
 #include "net/http/object_store.h"
 

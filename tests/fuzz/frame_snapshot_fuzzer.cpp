@@ -15,6 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const test::MatchUnderWay& match = test::MatchUnderWay::Of(data[0]);
     const Bytes snapshot = test::Damaged(match.Arguments.FrameData, ByteView(data, size).subspan(1));
+    // The session refuses to start from no frame at all, before it reads any.
+    if (snapshot.empty()) {
+        return 0;
+    }
     SimGame game;
     try {
         LockstepSession session(game, match.From(snapshot));

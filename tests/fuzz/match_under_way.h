@@ -41,7 +41,7 @@ private:
         for (int player = 0; player < MAX_PLAYERS; ++player) {
             session.SendPlayerData(player, RuntimePlayer::ToByteArray(mode.DrawPlayer(player, random)));
         }
-        while (session.VerifiedFrame()->Number < PLAYED_TICKS) {
+        while (!session.VerifiedFrame() || session.VerifiedFrame()->Number < PLAYED_TICKS) {
             session.Step();
         }
         arguments.InitialFrame = session.VerifiedFrame()->Number;

@@ -2,18 +2,21 @@
 // tests/fuzz/corpus/settings_file.
 
 #include "app/state/settings_data.h"
+#include "base/bytes.h"
 #include "base/log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tussel;
     Log::SetOutputEnabled(false);
     SettingsData settings("unused");
+    Json file;
     try {
         settings.LoadJson(AsText({data, size}));
+        file = Json::Parse(AsText({data, size}));
     } catch (const JsonError&) {
         return 0;
     }
-    for (const JsonMember& member : Json::Parse(AsText({data, size})).AsObject()) {
+    for (const JsonMember& member : file.AsObject()) {
         const auto read = [&](const auto& fallback) {
             try {
                 settings.Get(member.Name, fallback);
