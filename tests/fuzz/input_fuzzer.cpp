@@ -8,6 +8,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tussel;
     constexpr std::size_t INPUT_BYTES = 4;
+    // Long past any input that the fuzzer makes, in case a session stops asking.
+    constexpr int MOST_TICKS = 30 * 60;
     Log::SetOutputEnabled(false);
     static const SimContent content;
     if (size == 0) {
@@ -25,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return input;
     };
     LockstepSession session(game, test::MatchUnderWay::Of(data[0]).From());
-    while (!inputs.empty()) {
+    for (int tick = 0; !inputs.empty() && tick < MOST_TICKS; ++tick) {
         session.Step();
     }
     return 0;
