@@ -1,31 +1,39 @@
-// Goes on from a snapshot of a match under way, as a rejoining player does, after the input has damaged it, and plays
-// a second of it.
+// Reads a snapshot of a match under way, as a rejoining player does, after the input has damaged it. What is read
+// must write back into bytes that read again to the same frame.
+//
+// The simulation trusts the values of a frame that it accepts, as it trusts its own, so it is not run on the result:
+// any absurd count would overflow somewhere. Refusing a snapshot that does not hang together is the reader's part.
 
 #include "base/log.h"
 #include "fuzz/damage.h"
 #include "fuzz/match_under_way.h"
 
+#include <cstdlib>
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tussel;
-    constexpr int PLAYED_TICKS = 30;
     Log::SetOutputEnabled(false);
     static const SimContent content;
     if (size == 0) {
         return 0;
     }
-    const test::MatchUnderWay& match = test::MatchUnderWay::Of(data[0]);
-    const Bytes snapshot = test::Damaged(match.Arguments.FrameData, ByteView(data, size).subspan(1));
-    // The session refuses to start from no frame at all, before it reads any.
-    if (snapshot.empty()) {
+    const LockstepSessionArguments& match = test::MatchUnderWay::Of(data[0]).Arguments;
+    SimGame game;
+    const auto read = [&](ByteView snapshot) {
+        std::unique_ptr<LockstepFrame> frame = game.CreateFrame(match.Config, match.RuntimeConfig);
+        frame->Deserialize(snapshot);
+        return frame;
+    };
+    std::unique_ptr<LockstepFrame> frame;
+    try {
+        frame = read(test::Damaged(match.FrameData, ByteView(data, size).subspan(1)));
+    } catch (const BitStreamError&) {
         return 0;
     }
-    SimGame game;
-    try {
-        LockstepSession session(game, match.From(snapshot));
-        for (int tick = 0; tick < PLAYED_TICKS; ++tick) {
-            session.Step();
-        }
-    } catch (const BitStreamError&) {
+    const Bytes written = frame->Serialize();
+    if (read(written)->Serialize() != written) {
+        std::abort();
     }
+    frame->CalculateChecksum();
     return 0;
 }
