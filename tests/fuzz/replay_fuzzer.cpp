@@ -29,9 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
+    // A damaged recording may throw anything, as the kiosk and tussel-sim expect; only a crash is a finding.
     try {
         PlayRecording(test::Damaged(recordings[data[0] % recordings.size()], ByteView(data, size).subspan(1)));
-    } catch (const std::runtime_error&) {
+    } catch (const std::exception&) {
     }
     return 0;
 }
