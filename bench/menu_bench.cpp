@@ -10,6 +10,7 @@
 #include "menus/characters/character_menu_page.h"
 #include "menus/events/events_page.h"
 #include "menus/leaderboards/leaderboards_page.h"
+#include "menus/lobby/main_page.h"
 #include "menus/profile/profile_pages.h"
 #include "menus/rewards/chest_open_page.h"
 #include "menus/shop/shop_page.h"
@@ -64,6 +65,8 @@ const CharacterVisualData& HeldCharacter() {
 }
 
 constexpr int CHARACTER_MENU = 10;
+constexpr int EDIT_NAME = 12;
+constexpr int LAST_PAGE = EDIT_NAME;
 
 MainMenuPage& PageFor(MenuHost& menu, int index) {
     switch (index) {
@@ -77,6 +80,8 @@ MainMenuPage& PageFor(MenuHost& menu, int index) {
     case 8: return menu.Find<EventsPage>();
     case 9: return menu.Find<CharacterCollectionPage>();
     case CHARACTER_MENU: return menu.Find<CharacterMenuPage>();
+    case 11: return menu.Find<MainPage>();
+    case EDIT_NAME: return menu.Find<EditNamePage>();
     default: return World::Current().Scene().AddChild("BlankPage").Add<BlankPage>();
     }
 }
@@ -90,8 +95,9 @@ void Open(int index, MainMenuPage& page) {
     }
 }
 
-const char* const PAGE_NAMES[] = {"Blank",  "Shop",   "TrophyRoad", "Tiers",      "Leaderboards", "Profile",
-                                  "Avatar", "Reveal", "Events",     "Collection", "CharacterMenu"};
+const char* const PAGE_NAMES[] = {"Blank",         "Shop",   "TrophyRoad", "Tiers",  "Leaderboards",
+                                  "Profile",       "Avatar", "Reveal",     "Events", "Collection",
+                                  "CharacterMenu", "Lobby",  "EditName"};
 
 /// From the switch to the end of the first frame of the page. The aim is 100 ms at the most.
 void OpenMenuPage(benchmark::State& state) {
@@ -101,7 +107,9 @@ void OpenMenuPage(benchmark::State& state) {
         return;
     }
     MainMenuPage& page = PageFor(menu, static_cast<int>(state.range(0)));
-    MainMenuPage& away = menu.Find<EditNamePage>();
+    // The page to leave for between openings; any other page would serve.
+    MainMenuPage& away =
+        state.range(0) == EDIT_NAME ? static_cast<MainMenuPage&>(menu.Find<ProfilePage>()) : menu.Find<EditNamePage>();
     state.SetLabel(PAGE_NAMES[state.range(0)]);
     for (auto _ : state) {
         Open(static_cast<int>(state.range(0)), page);
@@ -131,8 +139,8 @@ void MenuPageFrame(benchmark::State& state) {
     }
 }
 
-BENCHMARK(OpenMenuPage)->DenseRange(0, 6)->DenseRange(8, CHARACTER_MENU)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(MenuPageFrame)->DenseRange(0, CHARACTER_MENU)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenMenuPage)->DenseRange(0, 6)->DenseRange(8, LAST_PAGE)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(MenuPageFrame)->DenseRange(0, LAST_PAGE)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tussel

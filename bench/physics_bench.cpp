@@ -57,6 +57,7 @@ BENCHMARK(PhysicsStep)->Arg(30)->Arg(90)->Unit(benchmark::kMicrosecond);
 void PhysicsStepYardstickAllPairs(benchmark::State& state) {
     TestArena arena;
     std::vector<PlacedShape> circles;
+    circles.reserve(state.range(0));
     for (int i = 0; i < state.range(0); ++i) {
         circles.push_back(PlacedShape::Circle(arena.Somewhere(8), 0.5_fx));
     }

@@ -55,9 +55,10 @@ start_server() {
     done
 }
 
-# Stops the server that this script started, if it started one.
+# Stops the server that this script started, if it started one. Once is enough: its number may be reused after.
 stop_server() {
     if [[ -n ${server_process:-} ]] && kill "$server_process" 2>/dev/null; then
         wait "$server_process" || true
     fi
+    server_process=
 }

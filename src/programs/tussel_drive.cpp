@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     std::string dataFolder;
     std::string size = "1920x1080";
     std::string shotFolder = ".";
+    std::string shotTexts;
     std::string script;
 
     CommandLine command(
@@ -21,12 +22,14 @@ int main(int argc, char** argv) {
     command.Option("--data-dir", dataFolder, "Where the player's files are kept").Required();
     command.Option("--size", size, "The screen's size");
     command.Option("--shots", shotFolder, "Where screenshots go");
+    command.Option("--shot-texts", shotTexts, "A file to which each shot adds the texts that it shows");
     command.Option("script", script, "The script").Required();
     command.Action([&] {
         const auto steps = ParseDriveScript(ReadFile(script), script);
         const auto settings = ConnectSettings::Load(connectFile);
         OffscreenHost host({dataFolder, WindowOfSize(size)});
         Driver driver(host, shotFolder);
+        driver.ShotTexts = shotTexts;
         StartGame(settings);
         driver.Run(steps);
         return EXIT_SUCCESS;

@@ -65,6 +65,7 @@ int PlayMatch(const MatchArguments& arguments) {
 
 void AddMatch(CommandLine command, MatchArguments& arguments) {
     std::vector<std::string> modes;
+    modes.reserve(COMPETITIVE_MODES.size());
     for (const CompetitiveMode& mode : COMPETITIVE_MODES) {
         modes.emplace_back(mode.Name);
     }

@@ -2,10 +2,15 @@
 #include "app/state/cloud_config.h"
 #include "app/state/event_system.h"
 #include "app/state/user_settings.h"
+#include "base/random.h"
+#include "base/text.h"
 #include "support/log_capture.h"
 #include "support/test_world.h"
 
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tussel {
 namespace {
@@ -22,6 +27,75 @@ TEST(SettingsFile, FallsBackToTheBackupWhenDamaged) {
         EXPECT_EQ(reloaded.Get("MatchesPlayed", 0), 7);
     }
     EXPECT_EQ(log.Warnings().size(), 4);
+}
+
+/// A record whose every part repeats one number, so that a file cut short or mixed from two saves reads as none.
+std::string RecordOf(int number) {
+    std::string record;
+    for (int part = 0; part < 400; ++part) {
+        record += fmt::format("{},", number);
+    }
+    return record;
+}
+
+std::optional<int> NumberIn(const std::string& record) {
+    const auto parts = Split(record, ',');
+    const auto number = parts.empty() ? std::nullopt : ParseNumber<int>(parts.front());
+    return number && record == RecordOf(*number) ? number : std::nullopt;
+}
+
+/// Saves ever higher numbers until it is killed, and reports each one that a save has returned from.
+[[noreturn]] void SaveUntilKilled(const Path& file, int acknowledged) {
+    SettingsData data(file);
+    data.Load();
+    for (int number = NumberIn(data.Get<std::string>("Record", "")).value_or(-1) + 1;; ++number) {
+        data.SetValue("Record", RecordOf(number));
+        if (write(acknowledged, &number, sizeof number) != sizeof number) {
+            _exit(EXIT_FAILURE);
+        }
+    }
+}
+
+TEST(SettingsFile, AWriterKilledAtAnyMomentLeavesTheOldValuesOrTheNew) {
+    const test::LogCapture log;
+    const test::TempDir dir;
+    const Path file = dir / "Settings.json";
+    SettingsData(file).SetValue("Record", RecordOf(0));
+    Random chance(29);
+    int stored = 0;
+    for (int round = 0; round < 40; ++round) {
+        std::array<int, 2> ends{};
+        ASSERT_EQ(pipe(ends.data()), 0);
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            close(ends[0]);
+            SaveUntilKilled(file, ends[1]);
+        }
+        close(ends[1]);
+        // Let it get going for some saves, then strike somewhere within one.
+        int number = 0;
+        for (int saves = chance.Range(1, 4); saves > 0; --saves) {
+            ASSERT_EQ(read(ends[0], &number, sizeof number), sizeof number);
+        }
+        usleep(chance.Range(0, 3000));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        while (read(ends[0], &number, sizeof number) == sizeof number) {
+        }
+        close(ends[0]);
+        const int lastReturned = number;
+
+        SettingsData reloaded(file);
+        reloaded.Load();
+        const auto found = NumberIn(reloaded.Get<std::string>("Record", ""));
+        ASSERT_TRUE(found.has_value()) << "after kill " << round;
+        EXPECT_THAT(*found, testing::AnyOf(lastReturned, lastReturned + 1)) << "after kill " << round;
+        EXPECT_GE(*found, stored);
+        stored = *found;
+    }
+    EXPECT_TRUE(log.Warnings().empty());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST(SettingsFile, WithEveryCopyDamagedTheGameStartsAsANewInstall) {

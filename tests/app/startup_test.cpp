@@ -7,6 +7,7 @@
 #include "app/state/user_settings.h"
 #include "app/test_game.h"
 #include "backend/meta_game_client.h"
+#include "backend/meta_game_config.h"
 #include "base/scope_exit.h"
 #include "base/text.h"
 #include "engine/host/system_links.h"
@@ -68,6 +69,7 @@ void ReturnToLogin(TestGame& game) {
 
 std::vector<std::string> Values(const std::vector<Json>& events, std::string_view parameter) {
     std::vector<std::string> values;
+    values.reserve(events.size());
     for (const Json& event : events) {
         values.push_back(event.At(parameter).AsString());
     }
@@ -292,6 +294,21 @@ TEST(BackendLogin, RetriesOtherFailuresBehindAToast) {
     EXPECT_EQ(login.Seen(), 1);
     game.WaitForMenu();
     EXPECT_EQ(login.Seen(), 3);
+}
+
+// The login fails while the server is away, is retried behind the toast, and the player comes back to what they had.
+TEST(BackendLogin, WaitsOutARestartOfTheServer) {
+    MenuGame game;
+    const std::int64_t coins = MetaGameConfig::Instance().GetItemCount("Coin");
+    game.Server.Stop();
+    ReturnToLogin(game);
+    RunUntilText(game, "RECONNECTING...");
+    game.Run(3);
+    EXPECT_EQ(World::Current().SceneName(), SceneNames::LOGIN);
+    game.Server.Start();
+    game.WaitForMenu();
+    EXPECT_EQ(MetaGameConfig::Instance().GetItemCount("Coin"), coins);
+    game.Logged.Clear();
 }
 
 TEST(BackendLogin, ReopensAnExpiredSessionOnEveryVisit) {

@@ -12,7 +12,7 @@ namespace tussel::test {
 namespace {
 
 Path ShotFolder() {
-    const Path folder = InstallDirectory() / "shots";
+    Path folder = InstallDirectory() / "shots";
     std::filesystem::create_directories(folder);
     return folder;
 }

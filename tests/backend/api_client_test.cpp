@@ -16,7 +16,7 @@ struct ApiClientTest : Test {
     ApiClientTest() { EngineLog::InitLogger(); }
 
     /// Notes the name and whether the request succeeded.
-    TusselApiClient::SuccessCallback Note(std::string name) {
+    TusselApiClient::SuccessCallback Note(const std::string& name) {
         return [this, name](bool success) { Heard.push_back(name + (success ? " ok" : " failed")); };
     }
     void Settle() {

@@ -15,6 +15,8 @@
 #include "services/telemetry/analytics.h"
 #include "services/telemetry/game_logs.h"
 
+#include <utility>
+
 namespace tussel::services {
 namespace {
 
@@ -208,7 +210,7 @@ TEST_F(Publisher, ConfigurationAndAssetsComeFromTheDataFolder) {
     TextList removed;
     assets->LoadMetadata(
         {"maps/a"}, [&](std::map<std::string, Assets::Info> infos) { described = std::move(infos); }, UNEXPECTED);
-    assets->RemoveObsoleteAssets([&](TextList files) { removed = files; }, UNEXPECTED);
+    assets->RemoveObsoleteAssets([&](TextList files) { removed = std::move(files); }, UNEXPECTED);
     Application::Update();
     assets->Dispose();
 
@@ -360,14 +362,14 @@ TEST_F(Publisher, NamesNeverLeaveTheirFolders) {
     const auto session = Registered();
     const Assets assets(*session);
     TextList refused;
-    const auto onError = [&](TextList, TextList missing, Assets::ErrorCode code, const std::string&) {
+    const auto onError = [&](const TextList&, TextList missing, Assets::ErrorCode code, const std::string&) {
         EXPECT_EQ(code, Assets::ErrorCode::ErrorAssetNotFound);
-        refused = missing;
+        refused = std::move(missing);
     };
     int reports = 0;
     assets.Load({"maps/a", "../x", root / "x"}, UNEXPECTED, onError);
     assets.Load(
-        {"maps/a"}, [&](TextMap) { ++reports; }, UNEXPECTED, [&](auto&&...) { ++reports; });
+        {"maps/a"}, [&](const TextMap&) { ++reports; }, UNEXPECTED, [&](auto&&...) { ++reports; });
     const GameLogs logs(*session);
     logs.Post(
         "Game log", {{"log", "../../x", "text/plain", AsBytes("lines")}}, [](auto id) { EXPECT_EQ(id, 1); },

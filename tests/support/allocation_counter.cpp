@@ -8,6 +8,7 @@ thread_local std::int64_t allocations = 0;
 
 // Hooking malloc, not operator new, also sees what C libraries allocate.
 #ifdef TUSSEL_SANITIZE
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer runtime calls the hook by this name.
 extern "C" [[gnu::visibility("default")]] void __sanitizer_malloc_hook(const volatile void*, std::size_t) {
     ++allocations;
 }

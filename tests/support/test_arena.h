@@ -76,6 +76,7 @@ public:
         if (!m_world) {
             Map.Loaded();
             std::vector<PhysicsEntry> entries;
+            entries.reserve(Slots.size());
             for (Slot& slot : Slots) {
                 entries.push_back({reinterpret_cast<Entity*>(&slot), &slot.Pose, &slot.Body});
             }

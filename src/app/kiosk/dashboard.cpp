@@ -127,7 +127,7 @@ void Dashboard::Step() {
         if (m_task->IsDone()) {
             ShowLoading(list ? "Parsing replay list..." : "Parsing replay data...");
             m_state = list ? State::ParsingReplayList : State::ParsingReplayData;
-        } else if (Elapsed() >= (list ? LIST_DOWNLOAD_TIMEOUT : REPLAY_DOWNLOAD_TIMEOUT)) {
+        } else if (Elapsed() >= (list ? ListDownloadTimeout : ReplayDownloadTimeout)) {
             Fail(list ? "The replay list took too long." : "The replay took too long.");
         }
         return;

@@ -40,6 +40,10 @@ public:
     static constexpr double MATCH_START_TIME = 10;
 
     WeakHandle<DashboardUI> Ui;
+    /// How long a listing or a recording may take to arrive, in real time. Settable, so that a store that never
+    /// answers can be shown without waiting the whole half minute.
+    double ListDownloadTimeout = LIST_DOWNLOAD_TIMEOUT;
+    double ReplayDownloadTimeout = REPLAY_DOWNLOAD_TIMEOUT;
 
     /// None before the first listing.
     const std::optional<std::vector<std::string>>& GetReplayIds() const { return m_list; }

@@ -10,8 +10,8 @@ constexpr std::string_view USUAL_PORT = ":443";
 
 } // namespace
 
-S3Helper::S3Helper(std::string bucket, std::string region, std::string accessKey, std::string secretKey,
-                   std::string domain, std::string trustedCa, const Clock& clock)
+S3Helper::S3Helper(const std::string& bucket, std::string region, std::string accessKey, std::string secretKey,
+                   const std::string& domain, std::string trustedCa, const Clock& clock)
     : m_region(std::move(region)), m_accessKey(std::move(accessKey)), m_secretKey(std::move(secretKey)),
       m_host(bucket + "." + domain), m_signedHost(m_host), m_clock(clock),
       m_httpClient({.TrustedCa = std::move(trustedCa), .Timeout = TIMEOUT}) {

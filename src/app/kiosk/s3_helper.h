@@ -16,8 +16,8 @@ public:
     static constexpr Seconds TIMEOUT{120};
 
     /// `domain` is the store's, "name:port", which follows the bucket's name in its host.
-    S3Helper(std::string bucket, std::string region, std::string accessKey, std::string secretKey, std::string domain,
-             std::string trustedCa, const Clock& clock);
+    S3Helper(const std::string& bucket, std::string region, std::string accessKey, std::string secretKey,
+             const std::string& domain, std::string trustedCa, const Clock& clock);
 
     /// The object at the key, or with "/" the listing. The key is percent-encoded, and goes to the bucket's host
     /// alone. A status other than success, or no answer, fails the transfer.

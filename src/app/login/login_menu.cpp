@@ -138,18 +138,18 @@ void LoginMenu::MoveToMenu() {
     }
 }
 
-void LoginMenu::ShowGeneralPopup(OptionalText message, OptionalText buttonText) const {
-    MessagePopup->SetupGeneralMessagePopup(std::move(message), std::move(buttonText));
+void LoginMenu::ShowGeneralPopup(const OptionalText& message, const OptionalText& buttonText) const {
+    MessagePopup->SetupGeneralMessagePopup(message, buttonText);
     MessagePopup->Open();
 }
 
-void LoginMenu::ShowUpdatePopup(OptionalText message, OptionalText buttonText) const {
-    MessagePopup->SetupForceUpdatePopup(std::move(message), std::move(buttonText));
+void LoginMenu::ShowUpdatePopup(const OptionalText& message, const OptionalText& buttonText) const {
+    MessagePopup->SetupForceUpdatePopup(message, buttonText);
     MessagePopup->Open();
 }
 
-void LoginMenu::ShowMaintenancePopup(OptionalText message, OptionalText buttonText) const {
-    MessagePopup->SetupMaintenanceBreakPopup(std::move(message), std::move(buttonText));
+void LoginMenu::ShowMaintenancePopup(const OptionalText& message, const OptionalText& buttonText) const {
+    MessagePopup->SetupMaintenanceBreakPopup(message, buttonText);
     MessagePopup->Open();
 }
 

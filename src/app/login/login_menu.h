@@ -22,9 +22,9 @@ public:
     void SendSessionDataToServer();
     Routine DelaySendSessionDataToServer(float delay);
 
-    void ShowGeneralPopup(OptionalText message, OptionalText buttonText = {}) const;
-    void ShowUpdatePopup(OptionalText message, OptionalText buttonText = {}) const;
-    void ShowMaintenancePopup(OptionalText message, OptionalText buttonText = {}) const;
+    void ShowGeneralPopup(const OptionalText& message, const OptionalText& buttonText = {}) const;
+    void ShowUpdatePopup(const OptionalText& message, const OptionalText& buttonText = {}) const;
+    void ShowMaintenancePopup(const OptionalText& message, const OptionalText& buttonText = {}) const;
 
 private:
     using LoginFailureCause = TusselApiClient::LoginFailureCause;

@@ -9,15 +9,15 @@
 
 namespace tussel {
 
-void GeneralMessagePopup::SetupGeneralMessagePopup(OptionalText message, OptionalText buttonText) {
+void GeneralMessagePopup::SetupGeneralMessagePopup(const OptionalText& message, const OptionalText& buttonText) {
     Setup(MessageType::GeneralMessage, General, message, buttonText);
 }
 
-void GeneralMessagePopup::SetupForceUpdatePopup(OptionalText message, OptionalText buttonText) {
+void GeneralMessagePopup::SetupForceUpdatePopup(const OptionalText& message, const OptionalText& buttonText) {
     Setup(MessageType::ForceUpdate, Update, message, buttonText);
 }
 
-void GeneralMessagePopup::SetupMaintenanceBreakPopup(OptionalText message, OptionalText buttonText) {
+void GeneralMessagePopup::SetupMaintenanceBreakPopup(const OptionalText& message, const OptionalText& buttonText) {
     Setup(MessageType::MaintenanceBreak, Maintenance, message, buttonText);
 }
 

@@ -36,9 +36,9 @@ public:
     Defaults Update;
     Defaults Maintenance;
 
-    void SetupGeneralMessagePopup(OptionalText message, OptionalText buttonText = {});
-    void SetupForceUpdatePopup(OptionalText message, OptionalText buttonText = {});
-    void SetupMaintenanceBreakPopup(OptionalText message, OptionalText buttonText = {});
+    void SetupGeneralMessagePopup(const OptionalText& message, const OptionalText& buttonText = {});
+    void SetupForceUpdatePopup(const OptionalText& message, const OptionalText& buttonText = {});
+    void SetupMaintenanceBreakPopup(const OptionalText& message, const OptionalText& buttonText = {});
 
     void ButtonPressed();
     void ClosePopup();

@@ -117,11 +117,10 @@ void CharacterPreview::OnUpdate() {
 }
 
 void CharacterPreview::DrawHitAreas() {
-    if (!Character || !BasicAttackSpec) {
-        return;
-    }
     std::size_t drawn = 0;
-    for (const HitArea& area : HitAreasOf(*BasicAttackSpec)) {
+    const std::vector<HitArea> areas =
+        Character && BasicAttackSpec ? HitAreasOf(*BasicAttackSpec) : std::vector<HitArea>{};
+    for (const HitArea& area : areas) {
         if (std::ranges::find(SelectedHitAreas, area.Name) == SelectedHitAreas.end()) {
             continue;
         }
@@ -136,6 +135,12 @@ void CharacterPreview::DrawHitAreas() {
             m_circles[drawn]->Points = CirclePoints(centre, area.Radius);
         }
         ++drawn;
+    }
+    // Rings of an earlier weapon or selection would otherwise stay where they were.
+    for (; drawn < m_circles.size(); ++drawn) {
+        if (m_circles[drawn]) {
+            m_circles[drawn]->Points.clear();
+        }
     }
 }
 

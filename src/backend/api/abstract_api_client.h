@@ -33,11 +33,14 @@ public:
     virtual ~AbstractApiClient() = default;
 
     /// Without a filter every failure is an error.
+    // NOLINTBEGIN(performance-unnecessary-value-param): both callbacks are moved on, which the check cannot see
+    // through the call that depends on the payload's type.
     template <class Payload>
     void SendRequest(std::string_view endpoint, const Payload& payload, CompletionCallback callback,
                      ErrorFilterCallback filter = {}, bool updateSessionSequence = true) {
         Post(endpoint, Protocol::Encode(payload), std::move(callback), std::move(filter), updateSessionSequence);
     }
+    // NOLINTEND(performance-unnecessary-value-param)
 
     /// Completes the requests that are ready, newest first. An exception from a callback is passed on, and the
     /// remaining requests wait for the next call.

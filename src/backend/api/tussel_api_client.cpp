@@ -107,7 +107,7 @@ void TusselApiClient::ForwardEvents(const ResponseBase& reply) {
 }
 
 void TusselApiClient::AsyncLogin(std::string accessToken, std::string playerId, std::string clientVersion,
-                                 std::int64_t clientSerialVersion, LoginCallback callback, bool debugMode) {
+                                 std::int64_t clientSerialVersion, const LoginCallback& callback, bool debugMode) {
     m_credentials = {.playerId = {std::move(playerId)}, .sessionId = {-1}};
     m_accessToken = std::move(accessToken);
     m_loggedIn = false;
@@ -189,7 +189,7 @@ void TusselApiClient::AsyncQueryBattleRewards(std::int64_t battleId, ItemsCallba
                 WarnOf({Status::PRECONDITION_FAILED}));
 }
 
-void TusselApiClient::AsyncQueryPendingBattleRewards(ValueCallback<std::vector<std::int64_t>> callback) {
+void TusselApiClient::AsyncQueryPendingBattleRewards(const ValueCallback<std::vector<std::int64_t>>& callback) {
     const auto answer = [callback](const auto& reply, int) {
         std::optional<std::vector<std::int64_t>> battleIds;
         if (reply) {
@@ -247,7 +247,7 @@ void TusselApiClient::AsyncDeleteData(std::vector<std::string> keys, SuccessCall
                 OnReply<SetDataResponse>({.Answer = answer}));
 }
 
-void TusselApiClient::AsyncGetLeaderboard(LeaderboardCallback callback) {
+void TusselApiClient::AsyncGetLeaderboard(const LeaderboardCallback& callback) {
     const auto answer = [callback](const auto& reply, int) {
         const LeaderboardResponse board = reply.value_or(LeaderboardResponse{});
         CallIfSet(callback, board.entries, board.own);
@@ -284,7 +284,7 @@ void TusselApiClient::AsyncOpenTierGacha(ItemsCallback callback) {
     SendRequest(TierGachaEndpoint, m_credentials, OnItemsReply(std::move(callback)));
 }
 
-void TusselApiClient::AsyncResetGachaTimeouts(SuccessCallback callback) {
+void TusselApiClient::AsyncResetGachaTimeouts(const SuccessCallback& callback) {
     const auto announceReset = [this, callback](bool success) {
         if (success) {
             RaiseAndLogFailure(OnGachaTimersReset);

@@ -61,7 +61,7 @@ public:
 
     /// Ends the session at once. The inventory goes to the callback alone, and the reply's events follow the callback.
     void AsyncLogin(std::string accessToken, std::string playerId, std::string clientVersion,
-                    std::int64_t clientSerialVersion, LoginCallback callback, bool debugMode = false);
+                    std::int64_t clientSerialVersion, const LoginCallback& callback, bool debugMode = false);
     void AsyncQueryCurrentTime(ValueCallback<UtcTime> callback);
     void AsyncSetEventsSeen(std::vector<EventInfo> events, SuccessCallback callback);
 
@@ -71,7 +71,7 @@ public:
     void AsyncQueryBattleResult(BattleResultCallback callback);
     void AsyncQueryBattleRewards(ItemsCallback callback);
     void AsyncQueryBattleRewards(std::int64_t battleId, ItemsCallback callback);
-    void AsyncQueryPendingBattleRewards(ValueCallback<std::vector<std::int64_t>> callback);
+    void AsyncQueryPendingBattleRewards(const ValueCallback<std::vector<std::int64_t>>& callback);
     void AsyncQueryKeycapTimeouts(ValueCallback<KeycapTimeoutResponse> callback);
 
     // The player
@@ -83,7 +83,7 @@ public:
     void AsyncSetData(KeyValueData data, SuccessCallback callback);
     /// Throws std::invalid_argument without keys.
     void AsyncDeleteData(std::vector<std::string> keys, SuccessCallback callback);
-    void AsyncGetLeaderboard(LeaderboardCallback callback);
+    void AsyncGetLeaderboard(const LeaderboardCallback& callback);
 
     // The store
 
@@ -94,7 +94,7 @@ public:
     void AsyncOpenVideoGacha(ItemsCallback callback);
     void AsyncOpenDailyGacha(ItemsCallback callback);
     void AsyncOpenTierGacha(ItemsCallback callback);
-    void AsyncResetGachaTimeouts(SuccessCallback callback);
+    void AsyncResetGachaTimeouts(const SuccessCallback& callback);
     void AsyncSetSeen(ItemList items, SuccessCallback callback);
     void AsyncSetUnseen(ItemList items, SuccessCallback callback);
 

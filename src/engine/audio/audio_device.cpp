@@ -111,7 +111,7 @@ void AudioChannel::SetSpeed(float speed) {
     alSourcef(m_source, AL_PITCH, speed);
 }
 
-void AudioChannel::SetPosition(std::optional<Vector3> position) {
+void AudioChannel::SetPosition(const std::optional<Vector3>& position) {
     const Vector3 place = Mirrored(position.value_or(Vector3()));
     alSourcei(m_source, AL_SOURCE_RELATIVE, !position);
     alSourcefv(m_source, AL_POSITION, &place.x);

@@ -68,7 +68,7 @@ public:
     void SetGain(float gain);
     void SetSpeed(float speed);
     /// A position pans the sound; distance does not soften it, since the camera is far from all the action.
-    void SetPosition(std::optional<Vector3> position);
+    void SetPosition(const std::optional<Vector3>& position);
 
 private:
     int State() const;

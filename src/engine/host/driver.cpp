@@ -1,10 +1,12 @@
 #include "engine/host/driver.h"
 
 #include "base/log.h"
+#include "base/random.h"
 #include "base/text.h"
 #include "engine/host/key_fingers.h"
 #include "engine/input/device_input.h"
 #include "engine/input/screen.h"
+#include "engine/ui/controls/pointer_router.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/rect_transform.h"
 
@@ -13,6 +15,15 @@ namespace {
 
 constexpr int TAP_FINGER = 99;
 constexpr float PATIENCE_SECONDS = 30;
+constexpr float BACK_KEY_CHANCE = 0.15f;
+/// Pure chance seldom finds a small button, so some taps go to a text that shows.
+constexpr float TEXT_TAP_CHANCE = 0.4f;
+/// A swipe moves a stick in a match, and scrolls a list in a menu.
+constexpr float SWIPE_CHANCE = 0.15f;
+constexpr float LONGEST_SWIPE_SECONDS = 1.0f;
+constexpr float LONGEST_PAUSE_SECONDS = 0.6f;
+/// Longer than any wait for a match or a download, so that only a screen that offers nothing to touch trips it.
+constexpr Seconds LONGEST_WITHOUT_CONTROLS{60};
 
 [[noreturn]] void Fail(const DriveStep& step, std::string_view problem) {
     throw DriveError(fmt::format("{}: {}: {}", step.Place, step.Verb, problem));
@@ -85,6 +96,25 @@ void HoldKey(const DriveStep& step, bool down) {
     }
 }
 
+/// Whether a tap somewhere on a fine grid over the screen would reach a control, or the match's sticks are out.
+bool ShowsAControl() {
+    if (KeyFingers::Current().Targets().StickCenter) {
+        return true;
+    }
+    constexpr int COLUMNS = 40;
+    constexpr int ROWS = 24;
+    const Vector2 size = Screen::Size();
+    for (int row = 0; row < ROWS; ++row) {
+        for (int column = 0; column < COLUMNS; ++column) {
+            const Vector2 cell{static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f};
+            if (ControlAt(cell * size / Vector2(COLUMNS, ROWS))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 std::function<bool()> Shows(const DriveStep& step) {
     return [&step] { return FindText(step.Words[0]).has_value(); };
 }
@@ -129,6 +159,10 @@ const std::vector<Driver::Verb>& Driver::Verbs() {
          }},
         {"drag", "X Y X Y SECONDS", "swipes from one point to another",
          [](Driver& d, Step s) { d.Drag(Point(s, 0), Point(s, 2), Seconds(Number(s, 4))); }},
+        {"monkey", "SEED COUNT",
+         "taps and swipes at random, and now and then presses back; fails if a screen offers nothing to touch for a "
+         "minute",
+         [](Driver& d, Step s) { d.TouchAtRandom(s); }},
         {"key", "back|backspace|enter", "presses a key",
          [](Driver& d, Step s) {
              PressKey(s);
@@ -146,7 +180,12 @@ const std::vector<Driver::Verb>& Driver::Verbs() {
          [](Driver& d, Step s) { d.m_host.Minimise(Seconds(Number(s, 0))); }},
         {"texts", "", "prints the texts on screen", [](Driver&, Step) { fmt::print("{}", ListTexts("\n")); }},
         {"shot", "FILE.png", "saves a screenshot",
-         [](Driver& d, Step s) { d.m_host.Screenshot().SavePng(d.m_shotFolder / s.Words[0]); }},
+         [](Driver& d, Step s) {
+             d.m_host.Screenshot().SavePng(d.m_shotFolder / s.Words[0]);
+             if (!d.ShotTexts.empty()) {
+                 AppendToFile(d.ShotTexts, fmt::format("{}: {}\n", s.Words[0], ListTexts("; ")));
+             }
+         }},
         {"repeat", "COUNT", "runs the lines up to `end` so many times",
          [](Driver& d, Step s) {
              for (int left = static_cast<int>(Number(s, 0)); left > 0; --left) {
@@ -238,6 +277,44 @@ void Driver::Tap(Vector2 point) {
     m_host.Step();
     DeviceInput::Current().LiftFinger(TAP_FINGER);
     m_host.Step();
+}
+
+// The seed and the touch's number in a failure let it be played again up to that point.
+void Driver::TouchAtRandom(const DriveStep& step) {
+    Random chance(static_cast<std::uint64_t>(Number(step, 0)));
+    const int count = static_cast<int>(Number(step, 1));
+    const auto anywhere = [&chance] {
+        const Vector2 size = Screen::Size();
+        // Braces, so that x is drawn first under every compiler.
+        return Vector2{chance.Range(0.0f, size.x), chance.Range(0.0f, size.y)};
+    };
+    Seconds lastControl = m_host.GetClock().Monotonic();
+    for (int touch = 1; touch <= count; ++touch) {
+        if (chance.Chance(BACK_KEY_CHANCE)) {
+            DeviceInput::Current().PressKey(Key::Back);
+            m_host.Step();
+        } else if (const auto texts = UncoveredTexts(); !texts.empty() && chance.Chance(TEXT_TAP_CHANCE)) {
+            Tap(chance.Pick(texts).Area.Center());
+        } else if (chance.Chance(SWIPE_CHANCE)) {
+            // One draw a line, for the same reason.
+            const Vector2 from = anywhere();
+            const Vector2 to = anywhere();
+            Drag(from, to, Seconds(chance.Range(0.0f, LONGEST_SWIPE_SECONDS)));
+        } else {
+            Tap(anywhere());
+        }
+        m_host.Run(Seconds(chance.Range(0.0f, LONGEST_PAUSE_SECONDS)));
+        if (m_firstError) {
+            Fail(step, fmt::format("touch {}: an error was logged: {}", touch, *m_firstError));
+        }
+        const Seconds now = m_host.GetClock().Monotonic();
+        if (ShowsAControl()) {
+            lastControl = now;
+        } else if (now - lastControl > LONGEST_WITHOUT_CONTROLS) {
+            Fail(step, fmt::format("touch {}: the scene {} has offered nothing to touch for a minute; it shows {}",
+                                   touch, World::Current().SceneName(), ListTexts("; ")));
+        }
+    }
 }
 
 // A player does not tap what is still sliding in, and neither does this.

@@ -14,6 +14,9 @@ public:
     /// Screenshots with a relative name go into `shotFolder`.
     Driver(OffscreenHost& host, Path shotFolder);
 
+    /// When set, each shot also adds the texts that it shows to this file, a line each shot.
+    Path ShotTexts;
+
     /// Every verb with its words and what it does, a line each.
     static std::string DescribeVerbs();
 
@@ -34,6 +37,7 @@ private:
     void Tap(Vector2 point);
     void TapWhenFound(const DriveStep& step, const std::function<std::optional<Vector2>()>& find);
     void Drag(Vector2 from, Vector2 to, Seconds duration);
+    void TouchAtRandom(const DriveStep& step);
 
     OffscreenHost& m_host;
     Path m_shotFolder;

@@ -28,6 +28,7 @@ public:
 
     /// Called by whatever shows the controls, whenever they move, appear or go. A key that is held follows at once.
     void SetTargets(const KeyTargets& targets);
+    const KeyTargets& Targets() const { return m_targets; }
     void SetKey(FingerKey key, bool down);
     void ReleaseAll();
 

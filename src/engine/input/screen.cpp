@@ -2,6 +2,8 @@
 
 #include "engine/scene/world.h"
 
+#include <utility>
+
 namespace tussel::Screen {
 namespace {
 
@@ -25,7 +27,7 @@ Rect SafeArea() {
 }
 
 void SetSafeArea(Rect area) {
-    WorldLocal<State>().SafeArea = area;
+    WorldLocal<State>().SafeArea = std::move(area);
 }
 
 } // namespace tussel::Screen

@@ -6,7 +6,8 @@ namespace tussel {
 namespace {
 
 const void* BufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    // The vertex attribute calls take an offset into the bound buffer in the place of a pointer.
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
 }
 
 } // namespace

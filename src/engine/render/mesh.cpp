@@ -2,12 +2,13 @@
 
 #include <glm/common.hpp>
 
+#include <cmath>
 #include <cstddef>
 
 namespace tussel {
 
 Pixel ToPixel(Color color) {
-    const auto toByte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+    const auto toByte = [](float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)); };
     return {toByte(color.R), toByte(color.G), toByte(color.B), toByte(color.A)};
 }
 

@@ -13,7 +13,7 @@ const Model& ReadParticleShape(const JsonReader& field) {
     return Model::Load(ArtCatalog::Has(ArtKind::Models, stock) ? stock : ArtCatalog::Reference(ArtKind::Models, field));
 }
 
-std::vector<float> ReadCurve(const JsonReader& reader, std::string_view field, std::vector<float> fallback) {
+std::vector<float> ReadCurve(const JsonReader& reader, std::string_view field, const std::vector<float>& fallback) {
     std::vector<float> values;
     art::ForEach(reader, field, [&](const JsonReader& value) { values.push_back(art::ToFloat(value)); });
     return values.empty() ? fallback : values;
@@ -30,7 +30,7 @@ ParticleEmitter ReadEmitter(const JsonReader& reader, const art::Palette& palett
     AllowOnly(reader, {"Shape",  "At",    "Turn",    "World", "Delay", "Count",  "Rate",   "Life",  "From", "Radius",
                        "Toward", "Speed", "Gravity", "Drag",  "Orbit", "Bounce", "Facing", "Angle", "Spin", "Spread",
                        "Size",   "Grow",  "Stretch", "Fade",  "Color", "Pick",   "Glow",   "Lift"});
-    const ParticleEmitter emitter{
+    ParticleEmitter emitter{
         .Shape = &ReadParticleShape(reader.Member("Shape")),
         .Offset = Triple(reader, "At"),
         .Turn = FromEuler(Triple(reader, "Turn")),

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 namespace tussel {
@@ -11,6 +12,8 @@ namespace {
 /// Uploads happen on a unit that no shader reads, so they never disturb a draw that is being set up.
 constexpr int UPLOAD_UNIT = 7;
 constexpr std::size_t MOST_TEMPORARIES = 16;
+
+std::atomic<int> g_liveTextures = 0;
 
 ByteView BytesOf(const Picture& picture) {
     return {reinterpret_cast<const std::uint8_t*>(picture.Pixels.data()), picture.Pixels.size() * sizeof(Pixel)};
@@ -28,7 +31,17 @@ void ApplySampling(const TextureOptions& options) {
 } // namespace
 
 Texture::Texture(int width, int height, TextureOptions options)
-    : m_width(std::max(width, 1)), m_height(std::max(height, 1)), m_options(options) {}
+    : m_width(std::max(width, 1)), m_height(std::max(height, 1)), m_options(options) {
+    ++g_liveTextures;
+}
+
+Texture::~Texture() {
+    --g_liveTextures;
+}
+
+int Texture::LiveCount() {
+    return g_liveTextures;
+}
 
 Texture::Texture(const Picture& picture, TextureOptions options) : Texture(picture.Width, picture.Height, options) {
     SetPixels(picture);

@@ -28,7 +28,10 @@ public:
     /// Starts transparent black.
     Texture(int width, int height, TextureOptions options = {});
     explicit Texture(const Picture& picture, TextureOptions options = {});
-    virtual ~Texture() = default;
+    virtual ~Texture();
+
+    /// How many textures exist now, of every kind, so that tests can tell when pages leave some behind.
+    static int LiveCount();
 
     /// One opaque white pixel.
     static const std::shared_ptr<Texture>& White();

@@ -78,7 +78,7 @@ void World::SetPaused(bool paused) {
     }
 }
 
-void World::RegisterScene(std::string name, Template build) {
+void World::RegisterScene(const std::string& name, Template build) {
     Templates::Register(SceneTemplateName(name), std::move(build));
 }
 

@@ -55,7 +55,7 @@ public:
     void Quit() { m_quitting = true; }
     bool IsQuitting() const { return m_quitting; }
 
-    void RegisterScene(std::string name, Template build);
+    void RegisterScene(const std::string& name, Template build);
     bool HasScene(std::string_view name) const;
     /// Before the next frame, in the order asked: the current scene is destroyed, then the named one built.
     /// An unknown name is logged as an error.

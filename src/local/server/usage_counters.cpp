@@ -30,7 +30,7 @@ WebReply Refuse(int status, std::string_view why) {
 
 } // namespace
 
-WebService UsageCounters(const RelayServer& relay, std::string apiKey) {
+WebService UsageCounters(const RelayServer& relay, const std::string& apiKey) {
     return [&relay, bearer = "Bearer " + apiKey](const WebRequest& request) -> std::optional<WebReply> {
         if (request.Path != USAGE_COUNTERS_PATH || request.Method != "POST") {
             return std::nullopt;

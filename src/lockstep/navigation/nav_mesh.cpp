@@ -57,6 +57,7 @@ void NavMesh::FindCorners(std::span<const FixedVector2> seeds) {
     }
 
     std::vector<Bounds2D> points;
+    points.reserve(m_corners.size());
     for (const NavCorner& corner : m_corners) {
         points.push_back({corner.Position, corner.Position});
     }

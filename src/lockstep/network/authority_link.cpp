@@ -29,7 +29,8 @@ void AuthorityLink::Update(Seconds elapsed) {
     m_now += elapsed;
     while (const auto bytes = m_transport.Receive()) {
         try {
-            std::visit([this](auto&& body) { this->Handle(std::move(body)); }, LockstepWire::DecodeToSession(*bytes));
+            std::visit([this](auto&& body) { this->Handle(std::forward<decltype(body)>(body)); },
+                       LockstepWire::DecodeToSession(*bytes));
         } catch (const BitStreamError& error) {
             SimLog::Warning("Dropped a message from the input authority: {}", error.what());
         }

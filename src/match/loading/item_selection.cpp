@@ -18,6 +18,7 @@
 #include "menus/catalog/game_mode_collection.h"
 #include "menus/catalog/inventory_helpers.h"
 #include "menus/catalog/item_catalog.h"
+#include "menus/characters/character_circle.h"
 #include "menus/widgets/blur.h"
 #include "menus/widgets/buttons.h"
 #include "sim/state/events/events.h"
@@ -130,9 +131,10 @@ void ItemSelectionCharacterVersusManager::Setup(std::span<const MatchLoadingPage
             }
         }
         const Color frame = entry.IsLocalCharacter ? LocalCircle : teamChanged ? EnemyCircle : FriendlyCircle;
-        SceneObject& ready = CharacterCircleView(row, entry.RoundIcon, frame);
-        ready.SetActive(false);
-        if (!m_playerReadyDictionary.emplace(entry.UniquePlayerNumericId, ready).second) {
+        CharacterCircle& portrait = row.Instantiate(CharacterCircleView, "Portrait");
+        portrait.SetupInItemSelection(frame, entry.RoundIcon, entry.IsLocalCharacter);
+        SceneObject* ready = portrait.GetReadyText();
+        if (ready && !m_playerReadyDictionary.emplace(entry.UniquePlayerNumericId, *ready).second) {
             Log::Error("There is a problem with uniqueness of player id!\n{} is already listed.",
                        entry.UniquePlayerNumericId);
         }
@@ -178,9 +180,11 @@ void ItemSelection::SetupItemSelection() {
     const CharacterVisualData& character = ItemCatalog::Current().GetCharacter(characterId);
     std::vector<const ItemData*> weapons;
     std::vector<const ItemData*> hats;
+    weapons.reserve(character.Weapons.size());
     for (const WeaponData& weapon : character.Weapons) {
         weapons.push_back(&weapon);
     }
+    hats.reserve(character.Hats.size());
     for (const HatData& hat : character.Hats) {
         hats.push_back(&hat);
     }

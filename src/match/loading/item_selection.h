@@ -7,6 +7,7 @@ namespace tussel {
 
 class BasicButton;
 class Blur;
+class CharacterCircle;
 struct ItemData;
 
 /// One weapon or hat to choose. A card whose button is gone cannot be chosen.
@@ -48,11 +49,8 @@ private:
 /// The row of the players' portraits, each with a mark that shows once the player's record has arrived.
 class ItemSelectionCharacterVersusManager final : public Component {
 public:
-    /// Makes a portrait in a frame of that colour, and gives back its hidden ready mark.
-    using PortraitTemplate = std::function<SceneObject&(SceneObject& parent, const Sprite& icon, Color frame)>;
-
     WeakHandle<RowLayout> LayoutGroupParent;
-    PortraitTemplate CharacterCircleView;
+    TemplateOf<CharacterCircle> CharacterCircleView;
     TemplateOf<RectTransform> VsTextView;
     Color LocalCircle;
     Color FriendlyCircle;

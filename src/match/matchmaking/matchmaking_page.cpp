@@ -97,7 +97,7 @@ void MatchmakingPage::OnEnter() {
         EstimatedTime->Text = "15s";
     }
     m_matchStarted = m_forceMatchmaking = m_matchCanceled = m_disallowChangeGameMode = false;
-    m_matchParametersSet = m_leaving = m_pollInFlight = false;
+    m_matchParametersSet = m_leaving = m_queueRequestInFlight = false;
     m_messageOnLeaving.clear();
     m_timeout = 0;
     m_lastKnownPlayerCount = 0;
@@ -147,9 +147,10 @@ void MatchmakingPage::CancelMatchSearch() {
     if (!std::exchange(m_matchCanceled, true)) {
         OrvaneSession::SendAnalytics("Queue left", {{"Time in queue", std::to_string(GetTimeSpentInQueue())}});
     }
-    // A pending connect or join fails through its callback, which leaves; in the room nothing is pending.
+    // A pending connect or join fails through its callback, which leaves. A queue request on its way leaves with its
+    // answer, which may just have put the player in the queue. In the room nothing is pending.
     Relay().Disconnect(true);
-    if (!m_pollInFlight) {
+    if (!m_queueRequestInFlight) {
         LeaveRoom();
     }
 }
@@ -186,8 +187,10 @@ void MatchmakingPage::EnterQueue() {
     const CharacterSpec* spec = m_characterSpec.Settings();
     const std::string characterId = spec ? spec->CharacterId : "???";
     const int subcategory = MetaGameConfig::Instance().GetCharacterSubcategoryId(characterId);
+    m_queueRequestInFlight = true;
     MetaGameClient::Instance().SendMatchmakingStartRequest(m_gameMode->BattleType, subcategory, *this,
                                                            [this](bool success) {
+                                                               m_queueRequestInFlight = false;
                                                                if (success) {
                                                                    Log::Info("Entered matchmaking queue.");
                                                                    CheckMatchmakingQueue();
@@ -204,13 +207,13 @@ void MatchmakingPage::CheckMatchmakingQueue() {
         LeaveRoom();
         return;
     }
-    m_pollInFlight = true;
+    m_queueRequestInFlight = true;
     MetaGameClient::Instance().SendMatchStartRequest(m_forceMatchmaking, *this,
                                                      [this](bool formed) { OnQueueAnswer(formed); });
 }
 
 void MatchmakingPage::OnQueueAnswer(bool formed) {
-    m_pollInFlight = false;
+    m_queueRequestInFlight = false;
     const MetaGameClient& backend = MetaGameClient::Instance();
     m_lastKnownPlayerCount = std::max(0, backend.PlayersInQueue());
     if (m_matchCanceled) {
@@ -249,15 +252,23 @@ void MatchmakingPage::ConnectRelay() {
                     m_matchParametersSet = m_matchStarted = false;
                 },
                 [this] {
-                    Log::Error("Unable to join match. Leaving...");
+                    LogFailure("Unable to join match. Leaving...");
                     LeaveRoom();
                 });
         },
         [this] {
-            Log::Error("The relay server is unreachable.");
+            LogFailure("The relay server is unreachable.");
             m_messageOnLeaving = "Connection failed!";
             LeaveRoom();
         });
+}
+
+void MatchmakingPage::LogFailure(std::string_view problem) const {
+    if (m_matchCanceled) {
+        Log::Info("Matchmaking has been canceled.");
+    } else {
+        Log::Error("{}", problem);
+    }
 }
 
 void MatchmakingPage::UpdateGameMode(bool force) {

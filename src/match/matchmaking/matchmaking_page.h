@@ -60,6 +60,8 @@ private:
     void CheckMatchmakingQueue();
     void OnQueueAnswer(bool formed);
     void ConnectRelay();
+    /// A connect or join that the player's cancel cut off is no failure, and is not logged as one.
+    void LogFailure(std::string_view problem) const;
     void UpdateGameMode(bool force);
     void ChangeGameMode(BattleType battleType);
     void UpdateRoomState();
@@ -81,7 +83,8 @@ private:
     bool m_matchStarted = false;
     bool m_matchCanceled = false;
     bool m_leaving = false;
-    bool m_pollInFlight = false;
+    /// Entering the queue, or asking whether the battle is formed.
+    bool m_queueRequestInFlight = false;
     float m_timeout = 0;
     int m_lastKnownPlayerCount = 0;
     double m_timeWhenEnteredQueue = 0;

@@ -30,7 +30,8 @@ public:
 
     /// Succeeds at once when already connected. Fails only when the watchdog gives up, or on Disconnect(true).
     void Connect(Callback onSuccess, Callback onFailure);
-    /// Joins the room of the backend's current battle. Does nothing when already in a room.
+    /// Joins the room of the backend's current battle, which the room's name alone picks: the mode that the master
+    /// publishes there is what every player plays, so a rejoin needs none. Does nothing when already in a room.
     void JoinMatch(const GameModeData& gameMode, Callback onSuccess, Callback onFailure);
     /// Leaves the player's place inactive. Outside a room, `onLeft` runs at once.
     void LeaveRoom(Callback onLeft);
@@ -80,7 +81,6 @@ private:
     Outcome m_connectOutcome;
     Outcome m_joinMatchOutcome;
     Callback m_leaveRoomCallback;
-    const GameModeData* m_currentMode = nullptr;
 
     float m_connectionCheckTimer = CONNECTION_CHECK_INTERVAL;
     int m_connectRetryCounter = 0;

@@ -86,6 +86,7 @@ void EndGameFlow::MatchEnded(const EventMatchEnded& event) {
 void EndGameFlow::StartVisualEndGameFlow(const ResultsCollector::Results& results,
                                          const std::vector<CharacterActions*>& characters) {
     std::vector<WeakHandle<CharacterActions>> kept;
+    kept.reserve(characters.size());
     for (CharacterActions* view : characters) {
         kept.emplace_back(*view);
     }

@@ -156,17 +156,18 @@ void ResultsCollector::SendBattleOutcomeToServer() {
         Log::Warning("Did not send battle results (PlayerId was not found).");
         return;
     }
-    bool answered = false;
+    // Shared, because an answer that comes after the wait still reaches the callback from a later update.
+    const auto answered = std::make_shared<bool>(false);
     backend.SendBattleResult(ToOutcome(own->Tracker->Fields.WinningState), *this,
-                             [&answered](bool) { answered = true; });
+                             [answered](bool) { *answered = true; });
     // The facade answers only from its own update, so the wait has to pump it.
-    for (int i = 0; i < MAX_OUTCOME_WAITS && !answered; ++i) {
+    for (int i = 0; i < MAX_OUTCOME_WAITS && !*answered; ++i) {
         backend.Update();
-        if (!answered) {
+        if (!*answered) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
-    if (!answered) {
+    if (!*answered) {
         Log::Warning("Battle result did not reach the server on time! Going forward anyway.");
     }
 }
@@ -221,7 +222,11 @@ void ResultsCollector::RequestBattleRewards() {
 
 void ResultsCollector::CheckWinStates(const std::vector<BattlePlayerResult>* backendResults) {
     FindAllCharacters();
-    for (CharacterResults& entry : backendResults ? m_matchResultsData.Characters : std::vector<CharacterResults>{}) {
+    if (!backendResults) {
+        m_callbackFunction(m_matchResultsData, m_allCharacters);
+        return;
+    }
+    for (CharacterResults& entry : m_matchResultsData.Characters) {
         const Found found = Look(entry.CharacterRef);
         if (!found.Record) {
             Log::Error("Failed to find character in frame! Skipping winstate check!");

@@ -19,6 +19,7 @@
 #include "sim/state/frame.h"
 #include "view/characters/character_actions.h"
 #include "view/characters/character_visuals.h"
+#include "view/hud/character_plate.h"
 
 namespace tussel {
 namespace {
@@ -96,6 +97,10 @@ void ResultsView::SetupView(const EventMatchEnded& event, const ResultsCollector
         });
         if (view == m_allCharacters.end()) {
             continue;
+        }
+        // The ring and the aiming arrow that it stood in during the match have no place on the podium.
+        if (auto* plate = (*view)->Owner().FindInChildren<CharacterPlate>()) {
+            plate->Owner().SetActive(false);
         }
         if (auto* visuals = (*view)->Owner().Find<CharacterVisuals>()) {
             visuals->StopBlinking();

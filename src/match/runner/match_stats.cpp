@@ -12,7 +12,8 @@ float MatchStats::GetAverageSample(SampleType type) const {
 void MatchStats::OnUpdate() {
     constexpr float REFRESH_INTERVAL = 0.5f;
     ++m_frameCounter;
-    if ((m_timer += Time::UnscaledDelta()) < REFRESH_INTERVAL) {
+    m_timer += Time::UnscaledDelta();
+    if (m_timer < REFRESH_INTERVAL) {
         return;
     }
     Record(SampleType::FPS, static_cast<float>(std::exchange(m_frameCounter, 0)) / std::exchange(m_timer, 0));

@@ -72,7 +72,7 @@ std::string GetName(EntityRefCharacter character) {
     return matched ? *matched : BotNamer::GetRandomName();
 }
 
-SimRunner& StartGame(GameStartData startData, int localBotCount) {
+SimRunner& StartGame(const GameStartData& startData, int localBotCount) {
     if (startData.StartParams.GameMode == LockstepMode::Multiplayer && RelayConnectionHelper::Instance()) {
         RelayConnectionHelper::Instance()->SetTargetConnectionState(RelayConnectionHelper::TargetState::InMatch);
     }

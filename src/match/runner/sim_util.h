@@ -36,7 +36,7 @@ bool IsFriendlyCharacter(EntityRefCharacter character);
 std::string GetName(EntityRefCharacter character);
 
 /// Keeps the start data for a restart, builds the bots' brains and starts the runner.
-SimRunner& StartGame(GameStartData startData, int localBotCount);
+SimRunner& StartGame(const GameStartData& startData, int localBotCount);
 /// Starts the last match again, without bot slots: from the given frame if its number is above 0, else as before.
 SimRunner& StartGameReconnect(int initialFrame, Bytes initialFrameData);
 /// For a local match on that map, or with no name on the current scene's. Throws when the scene has none.

@@ -110,6 +110,7 @@ private:
 
     static std::string TypeNames(const std::vector<SimAsset*>& specs, std::string_view quote) {
         std::vector<std::string> names;
+        names.reserve(specs.size());
         for (const SimAsset* spec : specs) {
             names.push_back(fmt::format("{0}{1}{0}", quote, SpecTypeName(*spec)));
         }

@@ -8,13 +8,16 @@ void CharacterCircle::Setup(const Sprite& icon) const {
     }
 }
 
-void CharacterCircle::SetupInItemSelection(const Sprite& circle, const Sprite& icon, bool isLocal) const {
+void CharacterCircle::SetupInItemSelection(Color frame, const Sprite& icon, bool isLocal) const {
     if (Circle) {
-        Circle->Source = circle;
+        Circle->Tint = frame;
     }
     Setup(icon);
-    if (isLocal && ReadyText) {
-        ReadyText->Tint = LocalReadyColor;
+    if (ReadyText) {
+        if (isLocal) {
+            ReadyText->Tint = LocalReadyColor;
+        }
+        ReadyText->Owner().SetActive(false);
     }
 }
 

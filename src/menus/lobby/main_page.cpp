@@ -384,11 +384,11 @@ void MainPage::OnServerMessageReceived() {
     }
 }
 
-void MainPage::ShowGeneralPopup(std::string message, std::optional<std::string> buttonText) {
+void MainPage::ShowGeneralPopup(std::string message, const std::optional<std::string>& buttonText) {
     if (!MessagePopup) {
         return;
     }
-    MessagePopup->SetupGeneralMessagePopup(std::move(message), std::move(buttonText));
+    MessagePopup->SetupGeneralMessagePopup(std::move(message), buttonText);
     if (MainMenuManager* manager = MainMenuManager::Instance()) {
         manager->OpenPopup(*MessagePopup);
     }

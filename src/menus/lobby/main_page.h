@@ -75,7 +75,7 @@ public:
     /// The play button: straight to the character choice for an online match of the mode on the schedule.
     void StartOnlineMatch();
     void UpdateGameMode(bool force);
-    void ShowGeneralPopup(std::string message, std::optional<std::string> buttonText);
+    void ShowGeneralPopup(std::string message, const std::optional<std::string>& buttonText);
 
     // Landings of the fly-in. Each lowers what is still flying by the icon's share.
     void AddTrophyToLeagueProgress(const RewardInstance& instance);

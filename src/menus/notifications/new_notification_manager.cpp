@@ -69,7 +69,7 @@ void NewNotificationManager::Remove(IdSet& set, std::string_view uniqueId) {
     if (found == set.end()) {
         return;
     }
-    const std::string id = *found;
+    const std::string id = *found; // NOLINT(performance-unnecessary-copy-initialization): erasing ends `found`.
     set.erase(found);
     SendItemRemoveNotification(id, set);
     NewObjectListModified();

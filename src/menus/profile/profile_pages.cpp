@@ -158,7 +158,7 @@ void AvatarPage::OnEnter() {
         current = 0;
     }
     for (int i = 0; i < static_cast<int>(avatars.size()); ++i) {
-        SelectableIcon& icon = AvatarGridTransform->Instantiate(AvatarView);
+        SelectableIcon& icon = AvatarGridTransform->Instantiate(AvatarView, "Avatar " + std::to_string(i));
         icon.Setup(avatars[i], i == current, i, [page = WeakHandle<AvatarPage>(*this)](SelectableIcon& clicked) {
             if (page) {
                 page->AvatarClicked(clicked);

@@ -171,6 +171,7 @@ std::vector<ChestOpenPage::ChestItem> ChestOpenPage::GetChestItems(const std::op
         merged = Merge(random);
     }
     std::vector<ChestItem> chestItems;
+    chestItems.reserve(merged.size());
     for (const Merged& entry : merged) {
         chestItems.push_back(MakeChestItem(entry));
     }

@@ -87,18 +87,14 @@ void TrophyRoadReward::SetupReward(const Reward& reward, RewardStatus status, bo
     }
     case RewardType::Chest:
         ChestIcon->Source = TierOf(reward.UniqueId).GachaBox;
-        ChestRewardButton->Owner().SetActive(true);
-        GenericRewardButton->Owner().SetActive(false);
-        LeagueReward->SetActive(false);
-        SetupChestReward(status, isNextGoal);
+        ShowOnly(ChestReward.Button->Owner());
+        ChestReward.ShowStatus(status, isNextGoal);
         break;
     case RewardType::League: {
         const TierData& tier = TierOf(reward.UniqueId);
         LeagueIcon->Source = tier.Icon;
         LeagueName->Text = tier.VisualName;
-        GenericRewardButton->Owner().SetActive(false);
-        ChestRewardButton->Owner().SetActive(false);
-        LeagueReward->SetActive(true);
+        ShowOnly(LeagueReward);
         break;
     }
     case RewardType::Other: break;
@@ -109,38 +105,34 @@ void TrophyRoadReward::SetupGenericReward(RewardStatus status, const Sprite& ico
                                           bool isNextGoal) const {
     GenericRewardName->Text = ToUpper(name);
     GenericRewardIcon->Source = icon;
-    GenericRewardButton->Owner().SetActive(true);
-    ChestRewardButton->Owner().SetActive(false);
-    LeagueReward->SetActive(false);
-    GenericRewardNextGoal->SetActive(isNextGoal);
-    GenericRewardLocked->SetActive(status == RewardStatus::Locked);
-    GenericRewardClaimed->SetActive(status == RewardStatus::Claimed);
-    GenericRewardActive->SetActive(status == RewardStatus::ReadyToClaim);
-    GenericRewardButton->Interactable = status == RewardStatus::ReadyToClaim;
+    ShowOnly(GenericReward.Button->Owner());
+    GenericReward.ShowStatus(status, isNextGoal);
+}
+
+void TrophyRoadReward::Card::ShowStatus(RewardStatus status, bool isNextGoal) const {
+    NextGoal->SetActive(isNextGoal);
+    Locked->SetActive(status == RewardStatus::Locked);
+    Claimed->SetActive(status == RewardStatus::Claimed);
+    Active->SetActive(status == RewardStatus::ReadyToClaim);
+    Button->Interactable = status == RewardStatus::ReadyToClaim;
     if (status == RewardStatus::ReadyToClaim) {
-        GenericRewardBouncyAnimation->Play();
+        Bounce->Play();
     }
 }
 
-void TrophyRoadReward::SetupChestReward(RewardStatus status, bool isNextGoal) const {
-    ChestRewardNextGoal->SetActive(isNextGoal);
-    ChestRewardLocked->SetActive(status == RewardStatus::Locked);
-    ChestRewardClaimed->SetActive(status == RewardStatus::Claimed);
-    ChestRewardActive->SetActive(status == RewardStatus::ReadyToClaim);
-    ChestRewardButton->Interactable = status == RewardStatus::ReadyToClaim;
-    if (status == RewardStatus::ReadyToClaim) {
-        ChestRewardBouncyAnimation->Play();
+void TrophyRoadReward::ShowOnly(const WeakHandle<SceneObject>& card) const {
+    for (const WeakHandle<SceneObject>& each : {WeakHandle<SceneObject>(GenericReward.Button->Owner()),
+                                                WeakHandle<SceneObject>(ChestReward.Button->Owner()), LeagueReward}) {
+        each->SetActive(each == card);
     }
 }
 
 void TrophyRoadReward::HideReward() const {
-    GenericRewardButton->Owner().SetActive(false);
-    ChestRewardButton->Owner().SetActive(false);
-    LeagueReward->SetActive(false);
+    ShowOnly({});
 }
 
 bool TrophyRoadReward::Shows3D() const {
-    return GenericRewardButton->Owner().IsActive() &&
+    return GenericReward.Button->Owner().IsActive() &&
            (m_rewardType == RewardType::Character || (m_rewardType == RewardType::Item && m_itemData));
 }
 
@@ -189,7 +181,7 @@ void TrophyRoadReward::FreeRenderer() {
 }
 
 bool TrophyRoadReward::IsOnScreen() const {
-    const Rect rect = GenericRewardButton->Area().ScreenRect();
+    const Rect rect = GenericReward.Button->Area().ScreenRect();
     return rect.Max().x >= 0 && rect.Min.x <= Screen::Size().x;
 }
 

@@ -32,28 +32,31 @@ public:
     WeakHandle<RendererTexturePooling> RendererPool;
     float AdditionalItemPositionOffsetY = 0;
 
+    /// What the generic card and the box card share: the button, a look for each status, the arrow over the next
+    /// goal, and the bounce of a card that can be claimed.
+    struct Card {
+        WeakHandle<BasicButton> Button;
+        WeakHandle<SceneObject> Active;
+        WeakHandle<SceneObject> Claimed;
+        WeakHandle<SceneObject> Locked;
+        WeakHandle<SceneObject> NextGoal;
+        WeakHandle<BouncyAnimation> Bounce;
+
+        void ShowStatus(RewardStatus status, bool isNextGoal) const;
+    };
+
     // The card of a character, weapon, hat or game mode
-    WeakHandle<BasicButton> GenericRewardButton;
-    WeakHandle<SceneObject> GenericRewardActive;
-    WeakHandle<SceneObject> GenericRewardClaimed;
-    WeakHandle<SceneObject> GenericRewardLocked;
-    WeakHandle<SceneObject> GenericRewardNextGoal;
+    Card GenericReward;
     WeakHandle<Label> GenericRewardName;
     WeakHandle<Label> GenericRewardNewText;
     WeakHandle<Image> GenericRewardIcon;
     WeakHandle<RawImage> GenericReward3DIcon;
     WeakHandle<SceneObject> CharacterIconObject;
     WeakHandle<Image> CharacterIcon;
-    WeakHandle<BouncyAnimation> GenericRewardBouncyAnimation;
 
     // The card of a box
-    WeakHandle<BasicButton> ChestRewardButton;
-    WeakHandle<SceneObject> ChestRewardActive;
-    WeakHandle<SceneObject> ChestRewardClaimed;
-    WeakHandle<SceneObject> ChestRewardLocked;
-    WeakHandle<SceneObject> ChestRewardNextGoal;
+    Card ChestReward;
     WeakHandle<Image> ChestIcon;
-    WeakHandle<BouncyAnimation> ChestRewardBouncyAnimation;
 
     // The card of a new tier
     WeakHandle<SceneObject> LeagueReward;
@@ -81,7 +84,8 @@ private:
     void OnDisable() override { FreeRenderer(); }
 
     void SetupGenericReward(RewardStatus status, const Sprite& icon, const std::string& name, bool isNextGoal) const;
-    void SetupChestReward(RewardStatus status, bool isNextGoal) const;
+    /// Shows one of the three kinds of card.
+    void ShowOnly(const WeakHandle<SceneObject>& card) const;
     bool Shows3D() const;
     void Set3DCharacter(const std::string& uid);
     void Set3DItem(const ItemData& item);

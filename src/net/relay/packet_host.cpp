@@ -108,7 +108,8 @@ private:
     static ConnectionId IdOf(const ENetPeer& peer) { return reinterpret_cast<ConnectionId>(peer.data); }
 
     ConnectionId Adopt(ENetPeer& peer) {
-        peer.data = reinterpret_cast<void*>(++m_lastId);
+        // The library's only slot of our own on a peer is a pointer; it carries the connection's number.
+        peer.data = reinterpret_cast<void*>(++m_lastId); // NOLINT(performance-no-int-to-ptr)
         m_peers.emplace(m_lastId, &peer);
         enet_peer_timeout(&peer, 0, UNACKNOWLEDGED_LIMIT_MILLISECONDS, UNACKNOWLEDGED_LIMIT_MILLISECONDS);
         enet_peer_ping_interval(&peer, PING_INTERVAL_MILLISECONDS);

@@ -38,7 +38,7 @@ void RelayClient::Dispatch() {
     DeliverNotifications();
     m_peer.Update();
     while (auto reply = m_peer.Receive()) {
-        std::visit([this](auto&& body) { this->Handle(std::move(body)); }, std::move(*reply));
+        std::visit([this](auto&& body) { this->Handle(std::forward<decltype(body)>(body)); }, std::move(*reply));
         DeliverNotifications();
     }
     EndFailedConnection();

@@ -27,8 +27,8 @@ public:
     }
 };
 
-Ui<BasicButton> ButtonPlate(const UiNode& parent, std::string name, Color tint) {
-    Ui plate = parent.Image("button", tint).Named(std::move(name)).Tappable();
+Ui<BasicButton> ButtonPlate(const UiNode& parent, const std::string& name, Color tint) {
+    Ui plate = parent.Image("button", tint).Named(name).Tappable();
     plate->GrayWhenNotInteractable = true;
     plate.Image("shine", Color::WHITE.WithAlpha(0.34f)).Span({0, 0.54f}, {1, 1}, {13, 0, 13, 12});
     return plate;

@@ -206,8 +206,8 @@ public:
 
     // Looks and state
     Ui Tint(Color tint) const { return Then(&Ui::Recolor, tint); }
-    Ui Named(std::string name) const {
-        Object().Name = std::move(name);
+    Ui Named(const std::string& name) const {
+        Object().Name = name;
         return *this;
     }
     Ui Hidden() const {

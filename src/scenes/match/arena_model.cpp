@@ -151,7 +151,7 @@ std::vector<Vector2> FloorOutline(const SimMap& map) {
 }
 
 std::string ArenaModel(const SimMap& map, const std::string& theme) {
-    const std::string name = map.Guid + " in " + theme;
+    std::string name = map.Guid + " in " + theme;
     if (!ArtCatalog::Has(ArtKind::Models, name)) {
         Json::Array parts{Piece(theme + "_scenery", {})};
         AddFloor(parts, map, theme);

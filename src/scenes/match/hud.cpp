@@ -1,5 +1,6 @@
 #include "scenes/match/hud.h"
 
+#include "app/audio/play_audio_on_start.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "menus/catalog/game_mode_collection.h"
@@ -10,6 +11,8 @@
 #include "view/hud/match_intro.h"
 #include "view/hud/scoreboard.h"
 #include "view/hud/target_indicator.h"
+
+#include <utility>
 
 namespace tussel {
 namespace {
@@ -24,7 +27,7 @@ void AddClock(Ui<> safe) {
     clock.With<GameModeTimer>()->ClockText = clock.Label("", 56).Fill();
 }
 
-std::vector<Ui<Image>> AddTeamScores(Ui<> safe, Art icon) {
+std::vector<Ui<Image>> AddTeamScores(Ui<> safe, const Art& icon) {
     auto& scores = safe.Object().Add<TeamScores>();
     std::vector<Ui<Image>> panels;
     for (const float side : {-1, 1}) {
@@ -53,10 +56,16 @@ void AddIntro(SceneObject& scene) {
     const auto word = [&](std::string text, Color tint) {
         return canvas.Heading(std::move(text), 220).At(Center, 0, 96).Tint(tint).Hidden();
     };
+    // Each word is shown by switching it on, so it calls out as it appears.
+    const auto calledWord = [&](std::string text, Color tint, std::string sound) {
+        Ui shown = word(std::move(text), tint);
+        shown.Object().Add<PlayAudioOnStart>(std::move(sound));
+        return shown;
+    };
     Ui intro = canvas.With<MatchIntro>();
     intro->IntroCamera = canvas->ViewCamera;
-    intro->ReadyText = word("READY?", TEXT);
-    intro->GoText = word("GO!", GOLD);
+    intro->ReadyText = calledWord("READY?", TEXT, "ui/countdown");
+    intro->GoText = calledWord("GO!", GOLD, "ui/go");
     intro->EndText = word("TIME'S UP!", GOLD);
     Ui instructions = canvas.Heading("", 84).At(Center, 0, 312).Hidden();
     instructions.With<CanvasGroup>();
@@ -92,7 +101,7 @@ TargetIndicator& AddTargetIndicator(const MatchHud& hud, const std::string& capt
     layer.Object().SetSiblingIndex(0);
     const auto marker = [&](Art arrow, Vector2 arrowAt, Vector2 captionAt) {
         Ui root = layer.Box(0, 0).Hidden();
-        root.Icon(arrow, 96).Move(arrowAt.x, arrowAt.y).Tint(GOLD);
+        root.Icon(std::move(arrow), 96).Move(arrowAt.x, arrowAt.y).Tint(GOLD);
         root.Label(caption).Move(captionAt.x, captionAt.y).Tint(GOLD);
         return root;
     };

@@ -8,6 +8,8 @@
 #include "view/input/local_input.h"
 #include "view/input/ui_manager.h"
 
+#include <utility>
+
 namespace tussel {
 namespace {
 
@@ -17,14 +19,14 @@ constexpr float RING = 312;
 constexpr float BUTTON = 168;
 
 /// Its place is that of its origin, so it is a point with the ring and the knob around it.
-Ui<Joystick> AddStick(Ui<> canvas, std::string name, Alignment corner, Art knob, float knobSize) {
-    Ui root = canvas.Box(0, 0).At(corner, 264, 252).Named(std::move(name));
+Ui<Joystick> AddStick(Ui<> canvas, const std::string& name, Alignment corner, Art knob, float knobSize) {
+    Ui root = canvas.Box(0, 0).At(corner, 264, 252).Named(name);
     root.With<CanvasGroup>();
     Ui stick = root.With<Joystick>();
     stick->LeftAnchored = corner == BottomLeft;
     stick->JoystickPosition = root;
     stick->Ring = root.Icon("stick_ring", RING);
-    stick->Knob = root.Icon(knob, knobSize);
+    stick->Knob = root.Icon(std::move(knob), knobSize);
     return stick;
 }
 

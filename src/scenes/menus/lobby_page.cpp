@@ -108,7 +108,7 @@ void BuildCharacter(MainPage& lobby, const Ui<>& page) {
 }
 
 /// One icon of the fly-in, as it is copied into the flight.
-TemplateOf<RewardInstance> FlyingIcon(Art sprite) {
+TemplateOf<RewardInstance> FlyingIcon(const Art& sprite) {
     return [sprite](SceneObject& root) -> RewardInstance& {
         Ui icon = Ui(root).Size(72);
         RewardInstance& instance = root.Add<RewardInstance>();
@@ -117,7 +117,8 @@ TemplateOf<RewardInstance> FlyingIcon(Art sprite) {
     };
 }
 
-RewardFlyAnimation& MakeFlight(const Ui<>& layer, std::string name, Art icon, const Ui<>& source, const Ui<>& target) {
+RewardFlyAnimation& MakeFlight(const Ui<>& layer, std::string name, const Art& icon, const Ui<>& source,
+                               const Ui<>& target) {
     RewardFlyAnimation& flight = *layer.Group(std::move(name)).With<RewardFlyAnimation>();
     flight.InstanceTemplate = FlyingIcon(icon);
     flight.RewardIcon = icon;

@@ -3,7 +3,9 @@
 #include "match/loading/item_selection.h"
 #include "match/matchmaking/matchmaking_page.h"
 #include "match/runner/map_components.h"
+#include "menus/characters/character_circle.h"
 #include "menus/widgets/blur.h"
+#include "menus/widgets/waiting_captions.h"
 #include "scenes/menus/main_menu_scene.h"
 #include "scenes/menus/menu_context.h"
 
@@ -63,11 +65,14 @@ ItemCard& BuildItemCard(SceneObject& root) {
     return card;
 }
 
-SceneObject& BuildPortrait(SceneObject& parent, const Sprite& icon, Color frame) {
-    Ui portrait = Ui(parent.AddChild("Portrait")).Size(PORTRAIT, PORTRAIT + 2 * GRID);
-    portrait.Image("disc", frame).Size(PORTRAIT).At(Top);
-    portrait.Icon(icon, PORTRAIT - 2 * GRID).At(Top, 0, GRID);
-    return portrait.Tag("READY", GREEN).At(Bottom).Object();
+CharacterCircle& BuildPortrait(SceneObject& root) {
+    Ui portrait = Ui(root).Size(PORTRAIT, PORTRAIT + 2 * GRID);
+    auto& circle = root.Add<CharacterCircle>();
+    circle.Circle = portrait.Image("disc").Size(PORTRAIT).At(Top);
+    circle.CharacterIcon = portrait.Icon({}, PORTRAIT - 2 * GRID).At(Top, 0, GRID);
+    circle.ReadyText = portrait.Tag("READY", GREEN).At(Bottom);
+    circle.LocalReadyColor = GOLD;
+    return circle;
 }
 
 void BuildItemSelection(Ui<> view, MatchLoadingPage& loading) {
@@ -163,7 +168,10 @@ void BuildMatchmakingPage(MenuContext& menu) {
 
     Ui status = safe.Row(2 * GRID).At(Bottom, 0, 12 * GRID);
     status.Spinner(72);
-    status.Label("SEARCHING FOR PLAYERS", TEXT_LABEL);
+    Ui searching = status.Label("SEARCHING FOR PLAYERS", TEXT_LABEL);
+    // The dots hang off the caption's end, so the row keeps its width while they roll; an empty box keeps them room.
+    searching.Label("", TEXT_LABEL).At(Right).Pivot(Left).With<RollingDots>();
+    status.Box(0, 0);
     matchmaking.EstimatedTime = status.Counter("clock", "15s").Caption();
     matchmaking.PlayerCountText =
         safe.Label("0 In Queue", TEXT_BODY).Tint(TEXT_MUTED).At(BottomLeft, 2 * GRID, 4 * GRID);

@@ -94,15 +94,8 @@ constexpr int ROAD_PREVIEWS = static_cast<int>(WIDEST_SCREEN / SEGMENT_WIDTH) + 
 constexpr float BAR_HEIGHT = 2 * GRID;
 constexpr float BAR_Y = 4 * GRID;
 
-/// A card's three looks and the arrow over the next goal.
-struct CardStates {
-    Ui<> Active;
-    Ui<> Claimed;
-    Ui<> Locked;
-    Ui<> NextGoal;
-};
-
-CardStates AddStates(const Ui<>& card) {
+/// A card's three looks, the arrow over the next goal and the bounce.
+TrophyRoadReward::Card AddStates(const Ui<BasicButton>& card) {
     Ui active = card.Group("Active");
     active.Image("glow", GOLD.WithAlpha(0.7f)).Fill(-GRID);
     active.Object().SetSiblingIndex(0);
@@ -114,7 +107,12 @@ CardStates AddStates(const Ui<>& card) {
     locked.Image("panel", SHADE.WithAlpha(0.35f)).Fill();
     Ui next = card.Icon("arrow_down", 72).At(Top, 0, -80).Named("NextGoal");
     next.With<JumpingAnimation>()->Distance = 16;
-    return {active, claimed, locked, next};
+    return {.Button = card,
+            .Active = active,
+            .Claimed = claimed,
+            .Locked = locked,
+            .NextGoal = next,
+            .Bounce = BounceOnCue(card)};
 }
 
 TrophyRoadComponent& BuildRoadSegment(SceneObject& root, RendererTexturePooling& pool, ChestOpenPage& reveal,
@@ -158,7 +156,6 @@ TrophyRoadComponent& BuildRoadSegment(SceneObject& root, RendererTexturePooling&
     };
     Ui generic = cardAt("GenericReward").Tappable();
     generic->GrayWhenNotInteractable = false;
-    reward->GenericRewardButton = generic;
     reward->GenericRewardNewText = generic.Label("", TEXT_SMALL).Width(10 * GRID).At(Top, 0, GRID);
     reward->GenericRewardIcon = generic.Icon({}, 150).At(Center, 0, GRID / 2);
     reward->GenericReward3DIcon = generic.View().Size(220).At(Center, 0, GRID / 2).Hidden();
@@ -167,12 +164,7 @@ TrophyRoadComponent& BuildRoadSegment(SceneObject& root, RendererTexturePooling&
     Ui owner = generic.Group("Owner").Size(64).At(TopLeft, -GRID, -GRID);
     reward->CharacterIcon = owner.Icon({}, 64);
     reward->CharacterIconObject = owner;
-    const CardStates genericStates = AddStates(generic);
-    reward->GenericRewardActive = genericStates.Active;
-    reward->GenericRewardClaimed = genericStates.Claimed;
-    reward->GenericRewardLocked = genericStates.Locked;
-    reward->GenericRewardNextGoal = genericStates.NextGoal;
-    reward->GenericRewardBouncyAnimation = BounceOnCue(generic);
+    reward->GenericReward = AddStates(generic);
     generic.OnClick([card = WeakHandle<TrophyRoadReward>(*reward)] {
         switch (card->GetReward().Type) {
         case TrophyRoadReward::RewardType::Character: card->ClaimCharacter(); break;
@@ -183,15 +175,9 @@ TrophyRoadComponent& BuildRoadSegment(SceneObject& root, RendererTexturePooling&
 
     Ui chest = cardAt("ChestReward").Tappable();
     chest->GrayWhenNotInteractable = false;
-    reward->ChestRewardButton = chest;
     chest.Label("BOX", TEXT_SMALL).At(Top, 0, GRID);
     reward->ChestIcon = chest.Icon({}, 180).At(Center, 0, 0);
-    const CardStates chestStates = AddStates(chest);
-    reward->ChestRewardActive = chestStates.Active;
-    reward->ChestRewardClaimed = chestStates.Claimed;
-    reward->ChestRewardLocked = chestStates.Locked;
-    reward->ChestRewardNextGoal = chestStates.NextGoal;
-    reward->ChestRewardBouncyAnimation = BounceOnCue(chest);
+    reward->ChestReward = AddStates(chest);
     chest.OnClick(*reward, &TrophyRoadReward::ClaimChestReward);
 
     Ui league = reward.Group("LeagueReward").Size(11 * GRID, 14 * GRID).At(TopRight, -11 * GRID / 2, 2 * GRID);

@@ -68,6 +68,7 @@ void BuildSidebar(MenuContext& menu) {
 
     Ui tabs = column.Column(GRID).At(Top, 0, 2 * GRID);
     std::vector<Ui<TabButton>> built;
+    built.reserve(static_cast<int>(std::size(TABS)));
     for (int index = 0; index < static_cast<int>(std::size(TABS)); ++index) {
         built.push_back(BuildTab(tabs, TABS[index], *strip, index));
     }

@@ -42,7 +42,11 @@ void CoinCount::Show(const Character& character) {
 void CoinCount::RefreshHighestCount(int ownCount, const ArenaGameMode& mode) {
     const auto withAsMany =
         std::ranges::count_if(mode.Fields.CoinCounts, [ownCount](int count) { return count >= ownCount; });
-    if (withAsMany == 1 && (m_highestCountAnimationTimer -= Time::Delta()) <= 0) {
+    if (withAsMany != 1) {
+        return;
+    }
+    m_highestCountAnimationTimer -= Time::Delta();
+    if (m_highestCountAnimationTimer <= 0) {
         m_highestCountAnimationTimer = SECONDS_BETWEEN_WIGGLES;
         Wiggle(CoinBackgroundImage->Owner(), {30, 0, 30, 0, 30, 0, 30, 0});
     }

@@ -45,7 +45,8 @@ void SuperAbilityButton::ShowCharge(const Character& character) {
 void SuperAbilityButton::ShowReady() {
     constexpr float SECONDS_BETWEEN_WIGGLES = 2;
     SuperIcon->FillAmount = 1;
-    if ((m_readyAnimationTimer -= Time::Delta()) <= 0) {
+    m_readyAnimationTimer -= Time::Delta();
+    if (m_readyAnimationTimer <= 0) {
         m_readyAnimationTimer = SECONDS_BETWEEN_WIGGLES;
         Wiggle(Owner(), {10, -10, 10, -10, 10, -10, 10, 0});
     }

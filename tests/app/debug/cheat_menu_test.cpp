@@ -1,3 +1,4 @@
+#include "app/debug/cheat_dashboard.h"
 #include "app/debug/cheat_menu_manager.h"
 #include "app/debug/cheat_pages.h"
 #include "app/debug/debug_rewards.h"
@@ -133,16 +134,25 @@ TEST(DeveloperMenu, UnlockAllFillsTheInventoryAndEveryButtonIsSafeWithNoMatch) {
     account.UnlockAllItems();
     game.RunUntil([&] { return held() > before; });
 
-    CheatGeneral& general = game.Find<CheatGeneral>();
-    general.EndGame();
-    game.Find<CheatLagSimulator>().ForceDisconnect();
+    // With nothing to act on, each skips its step and still closes the menu.
+    CheatMenuManager& menu = *CheatMenuManager::Instance();
+    const std::pair<const char*, std::function<void()>> closing[] = {
+        {"end match", [&] { game.Find<CheatGeneral>().EndGame(); }},
+        {"force disconnect", [&] { game.Find<CheatLagSimulator>().ForceDisconnect(); }},
+        {"skip replay", [&] { game.Find<CheatDashboard>().SkipReplay(); }},
+        {"play selected replay", [&] { game.Find<CheatDashboard>().PlaySelectedReplay(); }},
+    };
+    for (const auto& [button, press] : closing) {
+        menu.SetCheatMenuOpen(true);
+        press();
+        EXPECT_FALSE(menu.IsOpen()) << button;
+    }
     game.Find<CheatLagSimulator>().OnSimulationActiveToggle(true);
     account.ResetGachaTimeouts();
     account.ResendNotifications();
     game.Run(1);
     EXPECT_THAT(game.Logged.Errors(), IsEmpty());
     EXPECT_EQ(game.Logged.Count("cannot start: the client is not connected"), 1);
-    EXPECT_FALSE(CheatMenuManager::Instance()->IsOpen());
 }
 
 TEST(DeveloperMenu, EndMatchEndsAPracticeMatch) {

@@ -9,11 +9,19 @@
 #include "engine/ui/label.h"
 #include "local/server/backend/balance.h"
 #include "local/server/backend/config_document.h"
+#include "local/server/web/web_host.h"
 #include "match/runner/sim_runner.h"
+#include "net/connect_settings.h"
+#include "net/http/http_client.h"
+#include "net/http/object_store.h"
 #include "sim/headless/bot_match.h"
 #include "sim/state/content/sim_content.h"
+#include "support/scripted_http.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <future>
 
 namespace tussel::test {
 namespace {
@@ -109,6 +117,7 @@ TEST(KioskChoice, WalksTheListingFromItsEndThenStartsAgainAndTakesAForcedIdFirst
     std::set<std::string> shown;
     std::string forced;
     std::vector<std::string> order;
+    order.reserve(4);
     for (int turn = 0; turn < 4; ++turn) {
         order.push_back(*Dashboard::ChooseNext(list, shown, forced));
     }
@@ -194,6 +203,55 @@ TEST_F(Kiosk, ASkipDuringTheCountdownLeavesNoErrorOverTheNextReplay) {
     EXPECT_EQ(kiosk.CurrentReplayId(), "A");
 }
 
+TEST_F(Kiosk, AStoreThatNeverAnswersIsGivenUpOnBySkipOrTimeOut) {
+    // Takes the connection and never says a word, not even to finish the handshake.
+    ScriptedHttp silent([] {});
+    WorldLocal<ConnectSettings>().ReplayStoreDomain = "localhost:" + std::to_string(silent.Port());
+    Dashboard& kiosk = Start();
+    kiosk.ListDownloadTimeout = 1;
+    const DashboardUI& ui = *kiosk.Ui;
+    // The counters answer from elsewhere; once they have, the listing is the only transfer there can be.
+    Game.RunUntil([&] { return ui.CounterTexts[0]->Text != "---"; });
+
+    Game.RunUntil([&] { return kiosk.CurrentState() == State::DownloadingReplayList; });
+    EXPECT_EQ(HttpClient::TransfersUnderWay(), 1);
+    Game.Find<CheatDashboard>().SkipReplay();
+    EXPECT_EQ(HttpClient::TransfersUnderWay(), 0);
+
+    Game.RunUntil([&] { return kiosk.CurrentState() == State::DownloadingReplayList; });
+    EXPECT_EQ(HttpClient::TransfersUnderWay(), 1);
+    Game.RunUntil([&] { return kiosk.CurrentState() == State::ErrorDownloadingReplay; });
+    EXPECT_EQ(HttpClient::TransfersUnderWay(), 0);
+    EXPECT_EQ(Game.Logged.Count("The replay list took too long."), 1);
+    Game.RunUntil([&] { return kiosk.CurrentState() == State::DownloadingReplayList; }, 12);
+}
+
+TEST_F(Kiosk, ARecordingThatNeverComesIsGivenUpOnAfterItsTime) {
+    Store("A", "never sent");
+    // The listing is answered as usual; the request for the recording is held until the test ends.
+    std::promise<void> release;
+    const struct Releaser {
+        std::promise<void>& Promise;
+        ~Releaser() { Promise.set_value(); }
+    } releaser{release};
+    Game.Server->Web().Mount([held = release.get_future().share()](const WebRequest& request) {
+        if (request.Path == "/A") {
+            held.wait();
+        }
+        return std::optional<WebReply>();
+    });
+    Dashboard& kiosk = Start();
+    kiosk.ReplayDownloadTimeout = 1;
+    const DashboardUI& ui = *kiosk.Ui;
+    Game.RunUntil([&] { return ui.CounterTexts[0]->Text != "---"; });
+
+    Game.RunUntil([&] { return kiosk.CurrentState() == State::DownloadingReplayData; });
+    EXPECT_EQ(HttpClient::TransfersUnderWay(), 1);
+    Game.RunUntil([&] { return kiosk.CurrentState() == State::ErrorDownloadingReplay; });
+    EXPECT_EQ(HttpClient::TransfersUnderWay(), 0);
+    EXPECT_EQ(Game.Logged.Count("The replay took too long."), 1);
+}
+
 TEST_F(Kiosk, ThePageListsTheRecordingsAndQueuesTheChosenOne) {
     CheatDashboard& page = Game.Find<CheatDashboard>();
     page.SkipReplay();
@@ -215,6 +273,25 @@ TEST_F(Kiosk, ThePageListsTheRecordingsAndQueuesTheChosenOne) {
     page.PlaySelectedReplay();
     EXPECT_THAT(Watch(kiosk, 1), ElementsAre("B"));
     EXPECT_THAT(Watch(kiosk, 1), ElementsAre("A"));
+}
+
+TEST_F(Kiosk, ThePageShowsTheFirstTwoThousandRecordingsOfALongListing) {
+    ObjectStore::ListBucketResult listing{.Name = "tussel-replays"};
+    for (int index = 0; index < 2500; ++index) {
+        listing.Contents.push_back({.Key = fmt::format("{:04}", index)});
+    }
+    Game.Server->Web().Mount([body = ObjectStore::WriteListing(listing)](const WebRequest& request) {
+        const bool listed = request.Path == "/" && request.Header("Host").starts_with("tussel-replays.");
+        return listed ? std::optional<WebReply>({.Body = body, .ContentType = "application/xml"}) : std::nullopt;
+    });
+    Dashboard& kiosk = Start();
+    Game.RunUntil([&] { return kiosk.GetReplayIds().has_value(); });
+    CheatDashboard& page = Game.Find<CheatDashboard>();
+    page.GetReplays();
+    Game.Run(0.1);
+    ASSERT_EQ(page.RowCount(), 2000);
+    EXPECT_EQ(page.RowParent->Child(0).Get<ReplayInstance>().ID, "0000");
+    EXPECT_EQ(page.RowParent->Child(1999).Get<ReplayInstance>().ID, "1999");
 }
 
 } // namespace

@@ -105,6 +105,25 @@ TEST(PreviewTool, DrawsTheSelectedAreaAroundTheTurnedCharacter) {
     }
     EXPECT_NEAR(centre.x, 7, 1e-4);
     EXPECT_NEAR(centre.z, 0, 1e-4);
+
+    // A weapon without hit areas, or none selected, leaves no ring of the one before.
+    const BombSpec bomb;
+    const struct {
+        const char* Case;
+        const BasicAttackSpec* Spec;
+        std::vector<std::string> Selected;
+    } cleared[] = {{"bomb", &bomb, {""}}, {"nothing selected", &sword, {}}};
+    for (const auto& change : cleared) {
+        preview.BasicAttackSpec = &sword;
+        preview.SelectedHitAreas = {""};
+        world.Step();
+        ASSERT_THAT(lines[0]->Points, SizeIs(33)) << change.Case;
+        preview.BasicAttackSpec = change.Spec;
+        preview.SelectedHitAreas = change.Selected;
+        world.Step();
+        EXPECT_THAT(lines[0]->Points, IsEmpty()) << change.Case;
+        EXPECT_THAT(world->FindAll<LineRenderer>(), SizeIs(1)) << change.Case;
+    }
 }
 
 } // namespace

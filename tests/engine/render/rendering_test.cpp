@@ -4,6 +4,7 @@
 #include "engine/render/art/art_catalog.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/texture.h"
 #include "support/log_capture.h"
 #include "support/test_world.h"
 
@@ -213,6 +214,19 @@ TEST_F(Rendering, EveryMaterialsShaderCompiles) {
         ball.SetMaterial(Material::Load(name));
         Shot();
     }
+}
+
+TEST(Textures, AreCountedFromTheirMakingToTheirEndWhateverTheirKind) {
+    const int before = Texture::LiveCount();
+    {
+        const Texture blank(4, 4);
+        const Texture painted(Picture(2, 2, {255, 0, 0, 255}));
+        const RenderTexture target(8, 8, {.Depth = true});
+        EXPECT_EQ(Texture::LiveCount(), before + 3);
+        const std::shared_ptr<Texture> shared = std::make_shared<RenderTexture>(2, 2);
+        EXPECT_EQ(Texture::LiveCount(), before + 4);
+    }
+    EXPECT_EQ(Texture::LiveCount(), before);
 }
 
 TEST(CameraConversions, AgreeWithTheProjectionAndKeepDepthInWorldUnits) {

@@ -81,5 +81,49 @@ TEST(ServerCrash, NoAnsweredPurchaseIsLostAndNoneIsAppliedTwice) {
     }
 }
 
+TEST(ServerCrash, ABattleCutAtAnyStepIsPaidOnce) {
+    const LogCapture logged;
+    const TempDir data;
+    std::optional<ServerProcess> server(std::in_place, data.Root(), 0);
+    const int port = server->Settings.Backend.Port;
+    BackendPlayer ann(server->Settings, "ann", SystemClock());
+    struct Step {
+        const char* Name;
+        std::function<bool()> Send;
+        /// Sent again after the restart, as by a client that never heard the answer. A client leaves the queue once
+        /// a poll has answered, so it asks no more.
+        bool Repeated;
+    };
+    const Step steps[] = {
+        {"queue", [&] { return ann.Join(); }, true},
+        {"battle", [&] { return ann.Poll(true); }, false},
+        {"outcome", [&] { return ann.Post(BattleOutcome::Win); }, true},
+        {"rewards", [&] { return ann.FetchRewards().has_value(); }, true},
+    };
+    for (std::size_t cut = 0; cut < std::size(steps); ++cut) {
+        const auto before = ann.Holdings();
+        for (std::size_t step = 0; step <= cut; ++step) {
+            ASSERT_TRUE(steps[step].Send()) << steps[step].Name;
+        }
+        server.reset();
+        server.emplace(data.Root(), port);
+        for (std::size_t step = steps[cut].Repeated ? cut : cut + 1; step < std::size(steps); ++step) {
+            ASSERT_TRUE(steps[step].Send()) << steps[step].Name << ", cut after " << steps[cut].Name;
+        }
+        const ItemList rewards = ann.FetchRewards().value();
+        ASSERT_FALSE(rewards.empty());
+        const auto after = ann.Holdings();
+        for (const Item& reward : rewards) {
+            const std::string name = reward.type == GACHA_KEY_TYPE ? "box keys" : *ann.Config.GetItemName(reward.type);
+            const auto held = [&name](const auto& totals) { return totals.contains(name) ? totals.at(name) : 0; };
+            EXPECT_EQ(held(after) - held(before), reward.value) << name << ", cut after " << steps[cut].Name;
+        }
+        const bool nonePending = ann.Await<bool>([&](auto done) {
+            ann.Api.AsyncQueryPendingBattleRewards([done](const auto& battles) { done(battles && battles->empty()); });
+        });
+        EXPECT_TRUE(nonePending) << "cut after " << steps[cut].Name;
+    }
+}
+
 } // namespace
 } // namespace tussel::test

@@ -1,6 +1,10 @@
 #include "backend/protocol/values.h"
+#include "engine/ui/row_layout.h"
+#include "match/loading/item_selection.h"
 #include "match/loading/match_loading_page.h"
 #include "match/loading/player_records.h"
+#include "menus/characters/character_circle.h"
+#include "support/log_capture.h"
 #include "support/test_world.h"
 
 #include <gmock/gmock.h>
@@ -13,6 +17,7 @@ using testing::ElementsAre;
 
 std::vector<std::string> Order(const std::vector<Info>& entries) {
     std::vector<std::string> names;
+    names.reserve(entries.size());
     for (const Info& entry : entries) {
         names.push_back(entry.Name);
     }
@@ -101,6 +106,57 @@ TEST(PlayerRecords, LocalSlotsTakeTurnsInTeamsAndAllButTheFirstAreBots) {
     EXPECT_THAT(
         PlayerRecords::LocalRecords(slots, {.CharacterId = "Dadi"}, 2, false),
         testing::Each(testing::Field(&PlayerRecords::Addressed::Record, testing::Field(&RuntimePlayer::IsBot, false))));
+}
+
+TEST(VersusRow, FramesEachPortraitBySideAndShowsOnlyTheReadyPlayersMarks) {
+    test::TestWorld world;
+    static constexpr Color LOCAL = Color::Hex(0x00ff00), MATE = Color::Hex(0x0000ff), OPPONENT = Color::Hex(0xff0000);
+    static constexpr Color LOCAL_READY = Color::Hex(0xffd700), READY = Color::Hex(0x00aa00);
+    auto& row = world.Scene().AddChild("Row").Add<RowLayout>();
+    auto& versus = world.Scene().AddChild("Versus").Add<ItemSelectionCharacterVersusManager>();
+    versus.LayoutGroupParent = row;
+    versus.CharacterCircleView = [](SceneObject& root) -> CharacterCircle& {
+        auto& circle = root.Add<CharacterCircle>();
+        circle.Circle = root.AddChild("Circle").Add<Image>();
+        auto& mark = root.AddChild("Ready").Add<Image>();
+        mark.Tint = READY;
+        circle.ReadyText = mark;
+        circle.LocalReadyColor = LOCAL_READY;
+        return circle;
+    };
+    versus.VsTextView = [](SceneObject& root) -> RectTransform& { return root.GetOrAdd<RectTransform>(); };
+    versus.LocalCircle = LOCAL;
+    versus.FriendlyCircle = MATE;
+    versus.EnemyCircle = OPPONENT;
+
+    const std::vector<Info> players{{.UniquePlayerNumericId = 1, .IsLocalCharacter = true, .TeamId = 0},
+                                    {.UniquePlayerNumericId = 2, .TeamId = 0},
+                                    {.UniquePlayerNumericId = 3, .TeamId = 1},
+                                    {.UniquePlayerNumericId = 3, .TeamId = 1}};
+    test::LogCapture log;
+    versus.Setup(players, 2);
+    EXPECT_EQ(log.Count("uniqueness of player id"), 1);
+
+    std::vector<std::string> names;
+    std::vector<Color> frames;
+    std::vector<Color> marks;
+    for (const auto& child : row.Owner().Children()) {
+        names.push_back(child->Name);
+        if (const auto* circle = child->Find<CharacterCircle>()) {
+            frames.push_back(circle->Circle->Tint);
+            marks.push_back(circle->ReadyText->Tint);
+            EXPECT_FALSE(circle->ReadyText->Owner().IsActive());
+        }
+    }
+    EXPECT_THAT(names, ElementsAre("Portrait", "Portrait", "vs", "Portrait", "Portrait"));
+    EXPECT_THAT(frames, ElementsAre(LOCAL, MATE, OPPONENT, OPPONENT));
+    EXPECT_THAT(marks, ElementsAre(LOCAL_READY, READY, READY, READY));
+
+    versus.SetPlayerReady(2);
+    EXPECT_FALSE(versus.IsReady(1));
+    EXPECT_TRUE(versus.IsReady(2));
+    versus.SetAllPlayersReady();
+    EXPECT_TRUE(versus.IsReady(1) && versus.IsReady(3));
 }
 
 } // namespace

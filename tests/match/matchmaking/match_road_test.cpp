@@ -1,8 +1,11 @@
 #include "app/pages/main_menu_manager.h"
 #include "app/state/application_state.h"
+#include "app/state/game_config.h"
+#include "app/state/server_environment.h"
 #include "app/state/user_settings.h"
 #include "app/test_game.h"
 #include "backend/meta_game_client.h"
+#include "backend/meta_game_config.h"
 #include "engine/ui/label.h"
 #include "match/loading/item_selection.h"
 #include "match/loading/match_loading_page.h"
@@ -16,10 +19,15 @@
 #include "match/specs/spec_asset.h"
 #include "menus/catalog/game_mode_collection.h"
 #include "menus/catalog/item_catalog.h"
+#include "menus/widgets/waiting_captions.h"
+#include "net/connect_settings.h"
 #include "sim/state/frame.h"
 #include "sim/state/modes/game_mode_spec.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
+#include <thread>
 
 namespace tussel {
 namespace {
@@ -63,6 +71,34 @@ struct MatchStart : testing::Test {
         Game.RunUntil([] { return Selection() && SimUtil::FrameAvailable(); }, 60);
     }
     bool IsBack() const { return MainMenuManager::Instance() && MainMenuManager::Instance()->CurrentMenu() == &Back; }
+
+    /// Another client of the battle, which does only what the test tells it. The game stands still until it is in
+    /// the room, and then keeps it connected from frame to frame.
+    struct OtherClient {
+        // A constructor of its own, since clang will not default-construct a nested class with member initialisers
+        // before its enclosing class is complete.
+        OtherClient() : Client(World::Current().GetClock()) {}
+        RelayClient Client;
+        Subscription Dispatching;
+    };
+    std::optional<OtherClient> Other;
+    RelayClient& EnterTheBattlesRoom() {
+        RelayClient& client = Other.emplace().Client;
+        const RelaySettings& relay = WorldLocal<ConnectSettings>().Relay;
+        const GameConfig::ServerEnvironment& environment = GameConfig::GetServerEnvironment();
+        client.Connect(relay.Host, relay.Port, environment.SimAppId, GameConfig::Commit());
+        for (int tries = 0; !client.IsInRoom() && tries < 2000; ++tries) {
+            client.Dispatch();
+            if (client.IsConnectedAndReady()) {
+                client.JoinOrCreateRoom(
+                    fmt::format("Battle_{}_{}", environment.Id, MetaGameClient::Instance().BattleId()),
+                    {.MaxPlayers = 4, .PlayerTtlMilliseconds = 3000, .EmptyRoomTtlMilliseconds = 60'000});
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        Other->Dispatching = World::Current().During(FramePhase::Input).Add([&client] { client.Dispatch(); });
+        return client;
+    }
 };
 
 TEST_F(MatchStart, PracticeLoadsTheMapAndFillsTheSeatsWithBotsOnceReady) {
@@ -93,6 +129,13 @@ TEST_F(MatchStart, OnlineQueueMeetsTheBackendsBotsInTheRelayRoomAndStarts) {
     Page().ForceStart();
     Game.RunUntil([] { return RelayNetwork::Client().IsInRoom(); });
     Game.Shot("matchmaking_room");
+    // Once the match loads, a cancel comes too late to end it.
+    Game.RunUntil([] {
+        const MatchLoadingPage* loading = MatchLoadingPage::Instance();
+        return loading && loading->ViewParent && loading->ViewParent->IsActive();
+    });
+    ASSERT_EQ(World::Current().SceneName(), "MainMenu");
+    Page().CancelMatchSearch();
     Game.RunUntil([] {
         return (MatchLoadingPage::Instance() && MatchLoadingPage::Instance()->IsWaitingForOtherPlayers()) ||
                Selection();
@@ -101,6 +144,7 @@ TEST_F(MatchStart, OnlineQueueMeetsTheBackendsBotsInTheRelayRoomAndStarts) {
     PlayUntilItemSelection();
     EXPECT_TRUE(RelayNetwork::Client().IsInRoom());
     EXPECT_EQ(RelayConnectionHelper::Instance()->Target(), Target::InMatch);
+    EXPECT_THAT(Game.Events("Queue left"), testing::IsEmpty());
     // Alone with three of the backend's bots, the master plays them in slots of its own.
     EXPECT_EQ(SimRunner::Default()->LocalPlayers().size(), 4u);
 
@@ -146,8 +190,29 @@ TEST_F(MatchStart, LoadingWaitsForTheRoomToComeBackAfterADrop) {
     EXPECT_THAT(Game.Logged.Errors(), testing::IsEmpty());
 }
 
+TEST_F(MatchStart, TheSearchCaptionRollsItsDotsAndStaysPut) {
+    Open(MatchType::Online);
+    Game.Run(0.1);
+    const auto* dots = Page().Owner().FindInChildren<RollingDots>();
+    ASSERT_NE(dots, nullptr);
+    const Label& trail = dots->Owner().Get<Label>();
+    const SceneObject& caption = *dots->Owner().Parent();
+    const Vector3 start = caption.Position();
+    std::set<std::string> shown;
+    for (int step = 0; step < 20; ++step) {
+        Game.Run(0.1);
+        shown.insert(trail.Text);
+        EXPECT_EQ(caption.Position(), start);
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("", ".", "..", "..."));
+    Game.RunUntil([&] { return trail.Text == "..."; });
+    Game.Shot("matchmaking_searching");
+}
+
 TEST_F(MatchStart, CancelLeavesAtOnceAtEveryStageAndFreesTheMode) {
     const std::pair<const char*, std::function<bool()>> stages[] = {
+        // The request to enter the queue is still on its way.
+        {"entering the queue", [] { return true; }},
         {"queue", [] { return MetaGameClient::Instance().IsInMatchMakingQueue(); }},
         {"connecting", [] { return RelayNetwork::Client().IsConnecting(); }},
         // Checked in the frame of the join, before the room's start properties come back.
@@ -166,6 +231,8 @@ TEST_F(MatchStart, CancelLeavesAtOnceAtEveryStageAndFreesTheMode) {
         // A connection that the cancel cut off says so.
         Game.Run(0.5);
         EXPECT_EQ(test::TestGame::Shows("Connection failed!"), stage == std::string_view("connecting"));
+        // The player's own cancel is no failure.
+        EXPECT_THAT(Game.Logged.Errors(), testing::IsEmpty());
         EXPECT_FALSE(MetaGameClient::Instance().IsInMatchMakingQueue());
         EXPECT_EQ(RelayConnectionHelper::Instance()->Target(), Target::Disconnected);
         Game.Run(2);
@@ -174,6 +241,65 @@ TEST_F(MatchStart, CancelLeavesAtOnceAtEveryStageAndFreesTheMode) {
         Page().SetGameMode(GameModeCollection::Current().GetGameMode("ZoduvAdiz"));
         EXPECT_EQ(Page().GameMode()->ID, "ZoduvAdiz");
     }
+}
+
+TEST_F(MatchStart, APlayerWhoNeverGetsReadyHoldsTheStartOnlyUntilTheRelaySaysToGoOn) {
+    Open(MatchType::Online);
+    Page().ForceStart();
+    Game.RunUntil([] { return RelayNetwork::Client().IsInRoom(); });
+    const RelayClient& idle = EnterTheBattlesRoom();
+    ASSERT_TRUE(idle.IsInRoom());
+    Game.RunUntil(
+        [] { return MatchLoadingPage::Instance() && MatchLoadingPage::Instance()->IsWaitingForOtherPlayers(); }, 60);
+    Game.Run(3);
+    EXPECT_FALSE(MatchLoadingPage::Instance()->HasStarted());
+    EXPECT_FALSE(RelayConnectionHelper::Instance()->ShouldStartGame);
+
+    Game.RunUntil([] { return MatchLoadingPage::Instance()->HasStarted(); }, 30);
+    EXPECT_TRUE(RelayConnectionHelper::Instance()->ShouldStartGame);
+    EXPECT_TRUE(idle.IsInRoom());
+    EXPECT_FALSE(PlayerReadyExtension::IsReady(idle.LocalPlayer()));
+    PlayUntilItemSelection();
+}
+
+TEST_F(MatchStart, OnlineGivesUpOnARelayThatIsDownAndTheNextSearchFindsItBack) {
+    RelaySettings& relay = WorldLocal<ConnectSettings>().Relay;
+    // An address that cannot be used fails at once, where a relay that is down takes two seconds a time; the page
+    // sees the same give-up either way.
+    const int relayPort = std::exchange(relay.Port, 70'000);
+    Open(MatchType::Online);
+    Page().ForceStart();
+    Game.RunUntil([this] { return IsBack(); }, 60);
+    EXPECT_TRUE(test::TestGame::Shows("Connection failed!"));
+    EXPECT_FALSE(MetaGameClient::Instance().IsInMatchMakingQueue());
+    EXPECT_EQ(RelayConnectionHelper::Instance()->Target(), Target::Disconnected);
+    // The first attempt and ten more.
+    EXPECT_EQ(Game.Logged.Count("relay's cloud service"), 1 + RelayConnectionHelper::MAX_CONNECT_RETRIES);
+
+    // The give-up left nothing behind for the next search.
+    relay.Port = relayPort;
+    Open(MatchType::Online);
+    Page().ForceStart();
+    PlayUntilItemSelection();
+    EXPECT_EQ(RelayConnectionHelper::Instance()->Target(), Target::InMatch);
+}
+
+TEST_F(MatchStart, OnlineLeavesWhenTheRoomsMasterNamesAMapThatIsNotInTheContent) {
+    Open(MatchType::Online);
+    Page().ForceStart();
+    // The battle is formed; the page's own join is not out yet, so another player can make the room and master it.
+    Game.RunUntil([] { return RelayNetwork::Client().IsConnecting(); });
+    RelayClient& master = EnterTheBattlesRoom();
+    ASSERT_TRUE(master.IsMasterClient());
+    master.SetRoomProperties({{RelayKey::GAME_MODE, std::string("Nowhere")}, {RelayKey::START, true}});
+
+    Game.RunUntil([this] { return IsBack(); }, 10);
+    EXPECT_THAT(Game.Logged.Errors(), testing::Contains(testing::HasSubstr("\"Nowhere\" is not in the content")));
+    EXPECT_EQ(RelayConnectionHelper::Instance()->Target(), Target::Disconnected);
+    EXPECT_FALSE(MetaGameClient::Instance().IsInMatchMakingQueue());
+    EXPECT_FALSE(SimUtil::Running());
+    const MatchLoadingPage* loading = World::Current().Find<MatchLoadingPage>(Search::IncludeInactive);
+    EXPECT_TRUE(!loading || !loading->ViewParent || !loading->ViewParent->IsActive());
 }
 
 TEST_F(MatchStart, PracticeInAModeWithoutAMapGoesBackWithoutTheLoadingView) {
@@ -247,6 +373,8 @@ void PlayShortOnlineMatchToTheRewards(MatchStart& test) {
 }
 
 TEST_F(MatchStart, OnlineEndsOnTheRewardsThatTheBackendGaveAndTheirClaim) {
+    // Every fifth match played is told to the attribution service.
+    UserSettings::Set(Setting::MATCHES_PLAYED, 4);
     PlayShortOnlineMatchToTheRewards(*this);
     EXPECT_EQ(World::Current().Find<ResultsCollector>()->ResultsRequestsSent(), 1);
     Game.Run(3);
@@ -256,7 +384,15 @@ TEST_F(MatchStart, OnlineEndsOnTheRewardsThatTheBackendGaveAndTheirClaim) {
                   ApplicationState::Instance().Rewards->KeyAmount,
               0);
     EXPECT_TRUE(MetaGameClient::Instance().BattleRewards().empty());
-    EXPECT_EQ(UserSettings::Get(Setting::MATCHES_PLAYED), 1);
+    EXPECT_EQ(UserSettings::Get(Setting::MATCHES_PLAYED), 5);
+    EXPECT_EQ(Game.Events("5 matches played").size(), 1u);
+    // The statistics page told of the match before the rewards page counted it.
+    const auto ended = Game.Events("Match ended");
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0].At("Match type").AsString(), "Online");
+    EXPECT_EQ(ended[0].At("Matches played").AsString(), "4");
+    EXPECT_EQ(ended[0].At("Battle id").AsString(), std::to_string(MetaGameClient::Instance().BattleId()));
+    EXPECT_NE(MetaGameClient::Instance().BattleId(), 0);
     Game.Drive("tap-text \"CLAIM\"");
     Game.RunUntilScene("Login");
 }
@@ -274,6 +410,54 @@ TEST_F(MatchWithoutStoredOutcomes, AsksElevenTimesAndStillOpensEveryPage) {
     EXPECT_EQ(ApplicationState::Instance().Rewards->TrophyAmount, 0);
     EXPECT_EQ(ApplicationState::Instance().Rewards->CoinAmount, 0);
     EXPECT_EQ(UserSettings::Get(Setting::MATCHES_PLAYED), 1);
+    EXPECT_TRUE(Game.Events("1 matches played").empty());
+}
+
+// The queue is kept in the backend's database, so polls that fail while it is away are simply repeated.
+TEST_F(MatchStart, AQueueOutlivesARestartOfTheServer) {
+    Open(MatchType::Online);
+    Game.RunUntil([] { return MetaGameClient::Instance().IsInMatchMakingQueue(); });
+    Game.Server.Stop();
+    Game.Run(3);
+    EXPECT_TRUE(MetaGameClient::Instance().IsInMatchMakingQueue());
+    EXPECT_FALSE(IsBack());
+    Game.Server.Start();
+    Page().ForceStart();
+    PlayUntilItemSelection();
+    EXPECT_TRUE(RelayNetwork::Client().IsInRoom());
+    Game.Logged.Clear();
+}
+
+// The relay goes down with the backend and forgets the room, whose new authority cannot take the match up again and
+// removes the player, who goes back through the login to the menu. The battle has no outcome, so it gives nothing,
+// and the next one pays once.
+TEST_F(MatchStart, AMatchWhoseServerRestartsLeavesForTheMenuAndTheNextPaysOnce) {
+    const std::int64_t coins = MetaGameConfig::Instance().GetItemCount("Coin");
+    Open(MatchType::Online);
+    Page().ForceStart();
+    PlayUntilItemSelection();
+    Game.Drive("tap-text \"READY\"");
+    Game.RunUntil([] { return CharacterCount() == 4; });
+    Game.Run(3);
+    Game.Server.Stop();
+    Game.Run(2);
+    Game.Server.Start();
+    Game.RunUntilScene("Login");
+    Game.WaitForMenu();
+    EXPECT_EQ(MetaGameConfig::Instance().GetItemCount("Coin"), coins);
+    EXPECT_TRUE(MetaGameClient::Instance().BattleRewards().empty());
+
+    MainMenuManager::Instance()->FirstMenu = World::Current().Scene().AddChild("Lobby").Add<Lobby>();
+    PlayShortOnlineMatchToTheRewards(*this);
+    ASSERT_TRUE(ApplicationState::Instance().Rewards);
+    // Every outcome gives coins.
+    const std::int64_t won = ApplicationState::Instance().Rewards->CoinAmount;
+    EXPECT_GT(won, 0);
+    Game.Drive("tap-text \"CLAIM\"");
+    Game.RunUntilScene("Login");
+    Game.WaitForMenu();
+    EXPECT_EQ(MetaGameConfig::Instance().GetItemCount("Coin"), coins + won);
+    Game.Logged.Clear();
 }
 
 } // namespace

@@ -38,7 +38,7 @@ struct RelayFixture : testing::Test {
     static RelayConnectionHelper& Helper() { return *RelayConnectionHelper::Instance(); }
     static RelayClient& Client() { return RelayNetwork::Client(); }
 
-    RelayConnectionHelper::Callback Note(std::string outcome) {
+    RelayConnectionHelper::Callback Note(const std::string& outcome) {
         return [this, outcome] { Outcomes.push_back(outcome); };
     }
     void Connect() { Helper().Connect(Note("connected"), Note("not connected")); }

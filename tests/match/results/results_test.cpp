@@ -1,11 +1,23 @@
+#include "app/state/application_state.h"
+#include "backend/meta_game_client.h"
+#include "backend/protocol/endpoints.h"
+#include "backend/protocol/messages.h"
+#include "backend/protocol/wire.h"
 #include "match/results/end_game_flow.h"
 #include "match/results/results_collector.h"
 #include "match/results/results_view.h"
 #include "match/results/rewards_view.h"
 #include "match/results/stats_view.h"
+#include "net/connect_settings.h"
+#include "sim/state/events/events.h"
+#include "sim/state/frame.h"
 #include "sim/state/records/character.h"
 #include "support/log_capture.h"
+#include "support/pump.h"
+#include "support/scripted_http.h"
 #include "support/test_world.h"
+#include "view/hud/character_plate.h"
+#include "view/support/shown_match.h"
 
 #include <gmock/gmock.h>
 
@@ -31,6 +43,7 @@ std::vector<std::string> Sorted(std::vector<Seat> seats, int localTeam) {
         },
         localTeam);
     std::vector<std::string> names;
+    names.reserve(seats.size());
     for (const Seat& seat : seats) {
         names.push_back(seat.Name);
     }
@@ -227,6 +240,153 @@ TEST(TrophyAnchor, GoesByTheCountOfDigits) {
     EXPECT_EQ(TrophyIncreaseAnimation::AnchorFor(7, 4), 0);
     EXPECT_EQ(TrophyIncreaseAnimation::AnchorFor(0, 4), 0);
     EXPECT_EQ(TrophyIncreaseAnimation::AnchorFor(123456, 4), 3);
+}
+
+/// A match played through to its end, whose talk with the backend the test answers itself.
+struct OnlineResults : testing::Test {
+    test::ShownMatch Match{{{"Vevaz"}, {"Dadi"}}};
+    test::ScriptedHttp Http{[] { MetaGameClient::Instance().Update(); }};
+    ResultsCollector& Collector = World::Current().Scene().AddChild("Collector").Add<ResultsCollector>();
+
+    OnlineResults() {
+        // The game made its client for an address of its own; this one talks to the script.
+        if (MetaGameClient::HasInstance()) {
+            MetaGameClient::Instance().Owner().Destroy();
+            Match.Step();
+        }
+        WorldLocal<ConnectSettings>().Backend = {
+            .Transport = Transport::Http, .Host = "127.0.0.1", .Port = Http.Port()};
+        ApplicationState::Instance().CurrentMatchType = ApplicationState::MatchType::Online;
+    }
+    ~OnlineResults() override { ApplicationState::Instance().CurrentMatchType = ApplicationState::MatchType::Practice; }
+
+    void Answer(std::string_view request, const std::string& body, const std::function<bool()>& done) {
+        Http.Take(request).Reply(200, body);
+        test::PumpUntil([&] {
+            MetaGameClient::Instance().Update();
+            return done();
+        });
+    }
+    static std::string Coins(std::int64_t amount) {
+        BattleGetRewardsResponse reply;
+        reply.items = ItemList{{.type = {1, 0}, .value = amount}};
+        return Protocol::Encode(reply);
+    }
+    static EventMatchEnded Ended() {
+        EventMatchEnded event;
+        event.Results.PlayerCount = 2;
+        event.Results.TeamCount = 2;
+        for (int player = 0; player < 2; ++player) {
+            event.Results.CharacterMatchResultsList[player].CharacterRef = test::ShownMatch::Player(player).EntityRef();
+        }
+        return event;
+    }
+    static StatsTrackerFields& Tracker(int player) {
+        return test::ShownMatch::Frame()
+            .GetStatsTracker(EntityRefStatsTracker(test::ShownMatch::Player(player).Fields.StatsTracker))
+            ->Fields;
+    }
+};
+
+TEST_F(OnlineResults, ShowTheBackendsWordOnWhoWonAndOnlyThisMatchsRewards) {
+    MetaGameClient& backend = MetaGameClient::Instance();
+    // An earlier match's rewards that no page read.
+    backend.SendBattleRewardsRequest();
+    Answer(Protocol::BattleRewardsEndpoint, Coins(5), [&] { return backend.HavePendingBattleRewards(); });
+    ASSERT_EQ(backend.BattleRewards().size(), 1u);
+
+    Tracker(0).WinningState = WinState::Win;
+    Tracker(1).WinningState = WinState::Lose;
+    std::optional<ResultsCollector::Results> shown;
+    Collector.CollectResults(Ended(), [&](const ResultsCollector::Results& results, const auto&) { shown = results; });
+    BattleQueryResultsResponse said;
+    said.results = {{{"0"}, BattleOutcome::Draw}, {{"1"}, BattleOutcome::Lose}};
+    Answer(Protocol::BattleQueryResultEndpoint, Protocol::Encode(said), [&] { return shown.has_value(); });
+    Answer(Protocol::BattleRewardsEndpoint, Coins(40), [&] { return backend.HavePendingBattleRewards(); });
+
+    ASSERT_EQ(shown->Characters.size(), 2u);
+    EXPECT_EQ(shown->Characters[0].CharacterRef, EntityHandle(test::ShownMatch::Player(0).EntityRef()));
+    EXPECT_EQ(shown->Characters[0].State, WinState::Draw);
+    EXPECT_EQ(Tracker(0).WinningState, WinState::Win);
+    EXPECT_THAT(Match.Log.Errors(), ElementsAre(HasSubstr("differs from Sim for player 0 (meta: Draw, sim: Win)")));
+    Match.Log.Clear();
+    ASSERT_EQ(backend.BattleRewards().size(), 1u);
+    EXPECT_EQ(backend.BattleRewards()[0].value, 40);
+    EXPECT_EQ(Collector.ResultsRequestsSent(), 1);
+}
+
+TEST_F(OnlineResults, AskElevenTimesWhileIncompleteOnceOnAFailureAndThenForTheRewardsOnce) {
+    BattleQueryResultsResponse incomplete;
+    incomplete.results = {{{"0"}, BattleOutcome::Win}};
+    const struct {
+        int Status;
+        std::string Body;
+        int Queries;
+    } cases[] = {
+        {412, "{}", 1 + ResultsCollector::MAX_RESULTS_RETRY_COUNT},
+        {200, Protocol::Encode(incomplete), 1 + ResultsCollector::MAX_RESULTS_RETRY_COUNT},
+        {500, "{}", 1},
+    };
+    for (const auto& [status, body, queries] : cases) {
+        ResultsCollector& collector = World::Current().Scene().AddChild("Collector").Add<ResultsCollector>();
+        int calls = 0;
+        collector.CollectResults(Ended(), [&](const auto&, const auto&) { ++calls; });
+        for (int query = 1; query <= queries; ++query) {
+            Http.Take(Protocol::BattleQueryResultEndpoint).Reply(status, body);
+            Match.RunUntil([&] { return collector.ResultsRequestsSent() > query || calls > 0; });
+        }
+        EXPECT_EQ(collector.ResultsRequestsSent(), queries) << status;
+        EXPECT_EQ(calls, 1) << status;
+        Answer(Protocol::BattleRewardsEndpoint, Coins(1),
+               [] { return MetaGameClient::Instance().HavePendingBattleRewards(); });
+        EXPECT_THAT(Match.Log.Errors(), testing::Contains(HasSubstr("Unable to receive battle results"))) << status;
+        Match.Log.Clear();
+        collector.Owner().Destroy();
+    }
+}
+
+/// A match of four just ended, two won and two lost, and the results page shows them.
+struct Podium : testing::Test {
+    test::ShownMatch Match{{{"DevuRavov"}, {"Vevaz"}, {"Dadi"}, {"Vor"}}};
+
+    Podium() {
+        EventMatchEnded event;
+        event.Results.PlayerCount = 4;
+        event.Results.TeamCount = 4;
+        for (int player = 0; player < 4; ++player) {
+            const Character& character = test::ShownMatch::Player(player);
+            event.Results.CharacterMatchResultsList[player].CharacterRef = character.EntityRef();
+            test::ShownMatch::Frame()
+                .GetStatsTracker(EntityRefStatsTracker(character.Fields.StatsTracker))
+                ->Fields.WinningState = player < 2 ? WinState::Win : WinState::Lose;
+        }
+        test::ShownMatch::Raise(event);
+        Match.RunUntil([] {
+            const ResultsView* page = World::Current().Find<ResultsView>();
+            return page && page->IsActiveAndEnabled();
+        });
+    }
+};
+
+TEST_F(Podium, LeavesTheRingsAndTheArrowOfTheMatchBehind) {
+    for (int player = 0; player < 4; ++player) {
+        EXPECT_FALSE(test::ShownMatch::View(player).FindInChildren<CharacterPlate>()) << "player " << player;
+    }
+}
+
+/// The statistics page takes each portrait as a still, some 2 s after the results page set the characters cheering or
+/// sulking. A loop that turns a head away then leaves a card without a face.
+TEST_F(Podium, KeepsEveryHeadUprightFromWhenThePortraitsCanBeTaken) {
+    Match.Run(EndGameFlow::IGNORE_TAPS_FOR);
+    // Longer than any loop of a win or a loss.
+    for (int frame = 0; frame < 240; ++frame) {
+        Match.Step();
+        for (int player = 0; player < 4; ++player) {
+            const SceneObject* head = test::ShownMatch::View(player).FindDescendant("Skeleton_Head");
+            ASSERT_TRUE(head);
+            EXPECT_GT((head->Rotation() * Axis::UP).y, 0.5f) << "player " << player << " at frame " << frame;
+        }
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/test_game.h"
 #include "backend/meta_game_client.h"
 #include "backend/meta_game_config.h"
+#include "engine/render/texture.h"
 #include "engine/ui/label.h"
 #include "menus/catalog/inventory_helpers.h"
 #include "menus/catalog/item_catalog.h"
@@ -141,11 +142,13 @@ TEST_F(CharacterPages, ManyVisitsLeaveNothingBehind) {
     };
     visit();
     const int objects = World::Current().ObjectCount();
+    const int textures = Texture::LiveCount();
     const int listeners = Config().Inventory.OnUpdated.Count();
     for (int time = 0; time < 50; ++time) {
         visit();
     }
     EXPECT_EQ(World::Current().ObjectCount(), objects);
+    EXPECT_EQ(Texture::LiveCount(), textures);
     EXPECT_EQ(Config().Inventory.OnUpdated.Count(), listeners);
     EXPECT_TRUE(Game.Logged.Errors().empty());
 }

@@ -48,7 +48,7 @@ protected:
     }
 
     /// The next reply of that endpoint brings these events along.
-    void DeliverWith(std::string_view endpoint, std::string events) {
+    void DeliverWith(std::string_view endpoint, const std::string& events) {
         Game.Server->Web().Mount(
             [endpoint, events, used = std::make_shared<bool>()](const WebRequest& request) -> std::optional<WebReply> {
                 if (*used || !Contains(request.Path, endpoint)) {

@@ -1,7 +1,9 @@
 #include "app/pages/main_menu_manager.h"
 #include "app/test_game.h"
 #include "backend/meta_game_config.h"
+#include "engine/render/texture.h"
 #include "menus/leaderboards/leaderboards_page.h"
+#include "menus/lobby/main_page.h"
 #include "menus/profile/profile_pages.h"
 #include "menus/rewards/chest_open_page.h"
 #include "menus/shop/shop_page.h"
@@ -97,7 +99,7 @@ TEST_F(TrophyRoad, StepsAreReachedAtTheirCountAndUnknownItemsHidden) {
     EXPECT_EQ(segments[0]->GetRewardComponent().Status(), RewardStatus::Claimed);
     EXPECT_EQ(segments[1]->GetRewardComponent().Status(), RewardStatus::ReadyToClaim);
     EXPECT_EQ(Road.FirstReadyToClaimReward(), &segments[1]->GetRewardComponent());
-    EXPECT_FALSE(segments[2]->GetRewardComponent().GenericRewardButton->Owner().IsActive());
+    EXPECT_FALSE(segments[2]->GetRewardComponent().GenericReward.Button->Owner().IsActive());
     // Two steps at one count: the second segment has no length, and is full once reached.
     EXPECT_EQ(segments[2]->ProgressFill->Width(), segments[2]->ProgressFillParent->Width());
     EXPECT_EQ(Road.Marker(), &segments[3]->GetTrophyProgressComponent());
@@ -110,28 +112,37 @@ TEST_F(TrophyRoad, StepsAreReachedAtTheirCountAndUnknownItemsHidden) {
 }
 
 TEST_F(TrophyRoad, VisitingEveryPageManyTimesLeavesNothingBehind) {
-    std::vector<MainMenuPage*> pages{&Road,
-                                     &Game.Find<TiersPage>(),
-                                     &Game.Find<ShopPage>(),
-                                     &Game.Find<LeaderboardsPage>(),
-                                     &Game.Find<ProfilePage>(),
-                                     &Game.Find<AvatarPage>(),
-                                     &Game.Find<EditNamePage>()};
+    std::vector<MainMenuPage*> pages{&Game.Find<MainPage>(),         &Road,
+                                     &Game.Find<TiersPage>(),        &Game.Find<ShopPage>(),
+                                     &Game.Find<LeaderboardsPage>(), &Game.Find<ProfilePage>(),
+                                     &Game.Find<AvatarPage>(),       &Game.Find<EditNamePage>()};
+    // The reveal shows its entries at once: a 3D character and a coin.
+    auto& reveal = Game.Find<ChestOpenPage>();
+    const auto& ids = MetaGameConfig::Instance().Ids();
+    const ItemList box{{.type = ids.find("CharacterPoint_Dadi")->second, .value = 5},
+                       {.type = ids.find("Coin")->second, .value = 20}};
     const auto visitAll = [&] {
         for (MainMenuPage* page : pages) {
             MainMenuManager::Instance()->ChangeMenu(*page);
             Game.Run(0.1);
         }
+        reveal.Init(box, {}, Road, false);
+        MainMenuManager::Instance()->ChangeMenu(reveal);
+        Game.Run(0.1);
+        reveal.MoveToNextView();
+        Game.Run(0.1);
         MainMenuManager::Instance()->ChangeMenu(Game.Find<TierUpgradePage>());
         Game.Run(0.3);
     };
     visitAll();
     const int objects = World::Current().ObjectCount();
+    const int textures = Texture::LiveCount();
     const int listeners = MetaGameConfig::Instance().Inventory.OnUpdated.Count();
     for (int i = 0; i < 50; ++i) {
         visitAll();
     }
     EXPECT_EQ(World::Current().ObjectCount(), objects);
+    EXPECT_EQ(Texture::LiveCount(), textures);
     EXPECT_EQ(MetaGameConfig::Instance().Inventory.OnUpdated.Count(), listeners);
 }
 

@@ -68,6 +68,7 @@ TEST(ShippedTrees, DeclareTheBotsVariablesRepeatForeverAndPressOnlyThroughOddGat
     const LogCapture log;
     const AI ai = AI::Load();
     std::vector<std::shared_ptr<const TreeAsset>> trees;
+    trees.reserve(ai.DefaultBehaviors.size());
     for (const AI::DefaultBehavior& standard : ai.DefaultBehaviors) {
         trees.push_back(standard.Tree);
     }

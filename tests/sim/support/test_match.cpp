@@ -71,7 +71,7 @@ Bytes TakeInput(Pad& pad) {
                       .SuperAbilityAction = SimButton::FromState(std::exchange(pad.Super, false)),
                       .TapAction = SimButton::FromState(std::exchange(pad.Tap, false)),
                       .HoldActionOn = SimButton::FromState(pad.Hold)};
-    const Bytes bytes = pad.RawBytes ? *pad.RawBytes : input.Encode();
+    Bytes bytes = pad.RawBytes ? *pad.RawBytes : input.Encode();
     pad.RawBytes.reset();
     return bytes;
 }
@@ -190,6 +190,7 @@ Character& TestMatch::Player(int index) {
 
 std::vector<int> TestMatch::EventIds() const {
     std::vector<int> ids;
+    ids.reserve(m_events.size());
     for (const auto& event : m_events) {
         ids.push_back(event->Id());
     }

@@ -47,7 +47,8 @@ inline std::string Quoted(std::string text) {
     return text;
 }
 
-inline std::string Node(const std::string& type, const std::vector<std::string>& children, std::string fields = "") {
+inline std::string Node(const std::string& type, const std::vector<std::string>& children,
+                        const std::string& fields = "") {
     std::string list;
     for (const std::string& child : children) {
         list += (list.empty() ? "" : ",") + child;

@@ -53,6 +53,7 @@ Contour RoundedContour(const std::vector<Vector2>& corners, float radius, bool c
 
 Contour SmoothContour(const std::vector<Vector2>& points, bool closed) {
     std::vector<Vector4> curve;
+    curve.reserve(points.size());
     for (const Vector2& point : points) {
         curve.emplace_back(point, 0, 0);
     }

@@ -176,6 +176,7 @@ void SetHull(ShapeSurface& shape, float width) {
 
 void Facet(ShapeSurface& shape) {
     std::vector<MeshVertex> corners;
+    corners.reserve(shape.Indices.size());
     for (std::uint32_t& index : shape.Indices) {
         corners.push_back(shape.Vertices[std::exchange(index, static_cast<std::uint32_t>(corners.size()))]);
     }
@@ -272,7 +273,7 @@ private:
     }
 
     static Matrix4 OwnPlacement(const JsonReader& part, const Context& context) {
-        const Matrix4 own =
+        Matrix4 own =
             ComposeMatrix(Triple(part, "At"), FromEuler(Triple(part, "Turn")), Triple(part, "Scale", Vector3(1)));
         if (!part.FindMember("On")) {
             return own;

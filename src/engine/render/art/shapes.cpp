@@ -6,6 +6,7 @@
 #include <glm/common.hpp>
 
 #include <array>
+#include <cmath>
 
 namespace tussel::art {
 namespace {
@@ -21,7 +22,8 @@ struct ShapeRequest {
 
     /// Enough for a circle of that radius to look round.
     int Sides(float radius) const {
-        const int enough = std::clamp(2 * static_cast<int>(0.5f + 21 * std::sqrt(std::abs(radius) * Scale)), 6, 64);
+        const int enough =
+            std::clamp(2 * static_cast<int>(std::lround(21 * std::sqrt(std::abs(radius) * Scale))), 6, 64);
         return Whole(Part, "Sides", enough, 3, 128);
     }
     float Arc() const { return Number(Part, "Arc", FULL_TURN); }

@@ -41,6 +41,10 @@ void Tell(PointerHandler* handler, void (PointerHandler::*hook)(const PointerEve
 
 } // namespace
 
+PointerHandler* ControlAt(Vector2 screenPoint) {
+    return PressTarget(ObjectAt(screenPoint));
+}
+
 PointerRouter::PointerRouter() : m_frames(World::Current().During(FramePhase::Interface).Add([this] { Route(); })) {}
 
 void PointerRouter::Route() {
@@ -101,8 +105,8 @@ void PointerRouter::Move(Finger& finger) {
     }
 }
 
-void PointerRouter::Release(Finger finger, bool mayClick) {
-    const bool isOver = finger.Pressed && PressTarget(ObjectAt(finger.Event.Position)) == finger.Pressed.Get();
+void PointerRouter::Release(const Finger& finger, bool mayClick) {
+    const bool isOver = finger.Pressed && ControlAt(finger.Event.Position) == finger.Pressed.Get();
     Tell(finger.Pressed.Get(), &PointerHandler::OnPointerUp, finger.Event);
     if (mayClick && isOver) {
         Tell(finger.Pressed.Get(), &PointerHandler::OnPointerClick, finger.Event);

@@ -5,6 +5,9 @@
 
 namespace tussel {
 
+/// The control that a press at this pixel would go to, if any.
+PointerHandler* ControlAt(Vector2 screenPoint);
+
 /// Turns each frame's touches into presses, clicks and drags of controls. A world has one from its first canvas on.
 class PointerRouter {
 public:
@@ -22,7 +25,7 @@ private:
     void Route(const Touch& touch);
     static void Press(Finger& finger);
     static void Move(Finger& finger);
-    static void Release(Finger finger, bool mayClick);
+    static void Release(const Finger& finger, bool mayClick);
 
     std::vector<Finger> m_fingers;
     Subscription m_frames;

@@ -68,7 +68,7 @@ Rect UiAtlas::RegionOf(const Sprite& sprite, Vector2 pixels) {
     if (Gpu::Target() != target) {
         Gpu::SetTarget(target);
     }
-    const Rect region = Store(image);
+    Rect region = Store(image);
     m_sprites[key] = {sprite, region};
     return region;
 }

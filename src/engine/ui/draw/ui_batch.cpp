@@ -3,6 +3,8 @@
 #include "engine/input/screen.h"
 #include "engine/render/texture.h"
 
+#include <cmath>
+
 namespace tussel {
 namespace {
 
@@ -51,7 +53,7 @@ constexpr float TOLERATED_ZOOM = 1.3f;
 
 Pixel Premultiply(Color color, float fade) {
     const float alpha = Clamp01(color.A) * fade * 255;
-    const auto byte = [alpha](float part) { return static_cast<std::uint8_t>(Clamp01(part) * alpha + 0.5f); };
+    const auto byte = [alpha](float part) { return static_cast<std::uint8_t>(std::lround(Clamp01(part) * alpha)); };
     return {byte(color.R), byte(color.G), byte(color.B), byte(1)};
 }
 

@@ -59,7 +59,7 @@ private:
     static int Padded(unsigned length) {
         return (static_cast<int>(length) + 2 * FINE_REACH + OVERSAMPLING - 1) / OVERSAMPLING * OVERSAMPLING;
     }
-    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * m_width + x); }
+    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * m_width + x; }
 
     void MeasureRow(int y, int from, int step) {
         int run = FINE_REACH;

@@ -82,7 +82,7 @@ std::optional<Account> Account::Load(std::string_view playerId) {
 
 std::optional<Account> Account::FindBy(const NetworkCredentials& credentials) {
     for (const Path& file : ListFiles(AccountsFolder(), ".json")) {
-        const auto account = Load(file.stem().native());
+        auto account = Load(file.stem().native());
         if (account &&
             SecretsEqual(account->NetworkIds()[credentials.Provider], account->Digest(credentials.Credentials))) {
             return account;

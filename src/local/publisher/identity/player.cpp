@@ -37,7 +37,7 @@ const NetworkProviderDict& Player::GetNetworks() {
     return m_networks;
 }
 
-void Player::ChangeLater(Cookie success, Cookie failure, std::function<std::optional<Error>(Account&)> change) {
+void Player::ChangeLater(Cookie success, Cookie failure, const std::function<std::optional<Error>(Account&)>& change) {
     const auto work = [=, this] {
         auto account = m_session.FindAccount();
         if (const auto error = account ? change(*account) : Error::InvalidAccessToken) {

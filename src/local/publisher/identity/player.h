@@ -29,7 +29,7 @@ public:
 
 private:
     /// Saves the account unless `change` gives an error.
-    void ChangeLater(Cookie success, Cookie failure, std::function<std::optional<Error>(Account&)> change);
+    void ChangeLater(Cookie success, Cookie failure, const std::function<std::optional<Error>(Account&)>& change);
 
     Session& m_session;
     Identity m_share;

@@ -62,7 +62,7 @@ std::optional<Session::Error> Session::RefusalToOpen() const {
     return std::nullopt;
 }
 
-void Session::OpenLater(Cookie success, Cookie failure, std::function<std::optional<Account>()> find) {
+void Session::OpenLater(Cookie success, Cookie failure, const std::function<std::optional<Account>()>& find) {
     Attempt(failure, [=, this] {
         if (const auto refusal = RefusalToOpen()) {
             return OnFailure(failure, *refusal);
@@ -100,7 +100,7 @@ std::string Session::RefreshTokenOf(const Account& account) const {
 
 void Session::RegisterPlayer(Cookie success, Cookie failure) {
     OpenLater(success, failure, [] {
-        const Account account = Account::Create();
+        Account account = Account::Create();
         account.Save();
         return account;
     });

@@ -92,7 +92,7 @@ public:
 private:
     void Attempt(Cookie failure, std::function<void()> work);
     /// Opens the session for the account that `find` gives, and has the device remember it.
-    void OpenLater(Cookie success, Cookie failure, std::function<std::optional<Account>()> find);
+    void OpenLater(Cookie success, Cookie failure, const std::function<std::optional<Account>()>& find);
     std::optional<Error> RefusalToOpen() const;
     void Open(const Account& account);
     void IssueToken();

@@ -107,7 +107,7 @@ public:
     Director<void(TextList)> OnRemoved;
 
 private:
-    void IfAllExist(const TextList& names, Cookie failure, std::function<void()> work) {
+    void IfAllExist(const TextList& names, Cookie failure, const std::function<void()>& work) {
         const auto checked = [=, this] {
             if (const TextList missing = NotOnCdn(names); !missing.empty()) {
                 return OnError(failure, names, missing, Error::AssetNotFound, "There is no such asset.");

@@ -72,7 +72,7 @@ public:
     Failure OnSetFailed;
 
 private:
-    void Attempt(Key key, const Failure& onFailure, Cookie failure, std::function<void()> work) {
+    void Attempt(Key key, const Failure& onFailure, Cookie failure, const std::function<void()>& work) {
         Later([=, &onFailure] { key.empty() ? onFailure(failure, key, Error::MalformedRequest) : work(); },
               [=, &onFailure](const std::string&) { onFailure(failure, key, Error::ServiceNotAvailable); });
     }

@@ -108,7 +108,7 @@ BattleGetRewardsResponse FetchRewards(Account& account, const BattleRequest& req
     RefuseUnless(seat.Rewards.has_value(), "The outcome has not been posted.", Protocol::Status::PRECONDITION_FAILED);
     account.Context.Db.Execute("UPDATE seats SET fetched = 1 WHERE battle = ? AND player = ?",
                                {request.battleId, account.Id});
-    const auto reply = Protocol::Decode<BattleGetRewardsResponse>(*seat.Rewards);
+    auto reply = Protocol::Decode<BattleGetRewardsResponse>(*seat.Rewards);
     // The totals went out with the answer to the post, which may have been lost.
     for (const Item& item : *reply.items) {
         account.Mention(item.type);

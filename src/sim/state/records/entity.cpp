@@ -21,6 +21,8 @@ void detail::ThrowInvalidHandleCast(EntityTypes wanted, EntityTypes found) {
         fmt::format("entity_ref can't be converted to EntityRef{}, it has type {}", EnumName(wanted), EnumName(found)));
 }
 
+// The macros' arguments name types and members, which cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define TUSSEL_ENTITY_CAST(Record)                                                                                     \
     Record* Entity::CastTo##Record(Entity* entity) {                                                                   \
         return CastTo<Record>(entity);                                                                                 \
@@ -51,5 +53,6 @@ TUSSEL_COMPONENT_GETTER(EntityViewRef, ViewRef)
 TUSSEL_COMPONENT_GETTER(ZAxis, ZAxis)
 TUSSEL_COMPONENT_GETTER(Damageable, Damageable)
 TUSSEL_COMPONENT_GETTER(GameModeBase, GameModeBase)
+// NOLINTEND(bugprone-macro-parentheses)
 
 } // namespace tussel

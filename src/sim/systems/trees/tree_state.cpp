@@ -88,6 +88,9 @@ template <class T> struct ParentHooks {
     }
 };
 
+/// The hooks of a task that is no parent.
+struct LeafHooks {};
+
 template <class Visit> decltype(auto) WithHooks(KnownParent kind, Visit&& visit) {
     using namespace tree_tasks;
     switch (kind) {
@@ -159,6 +162,18 @@ void TreeState::ReevaluateParentTasks() {
 }
 
 TreeStatus TreeState::RunTask(int task, int stack, TreeStatus status) {
+    return RunTask<void>(task, stack, status);
+}
+
+template <class ParentHooks> TreeStatus TreeState::RunTask(int task, int stack, TreeStatus status) {
+    if (!m_nodes[task].AsParent) {
+        return RunTask<ParentHooks, LeafHooks>(task, stack, status);
+    }
+    return WithHooks(m_nodes[task].Kind,
+                     [&](auto hooks) { return RunTask<ParentHooks, decltype(hooks)>(task, stack, status); });
+}
+
+template <class ParentHooks, class OwnHooks> TreeStatus TreeState::RunTask(int task, int stack, TreeStatus status) {
     TreeTask& running = *m_nodes[task].Task;
     if (running.Disabled) {
         SkipDisabledTask(task, stack);
@@ -167,28 +182,27 @@ TreeStatus TreeState::RunTask(int task, int stack, TreeStatus status) {
     if (!running.IsInstant && stack < StackCount()) {
         if (const TreeStatus pending = m_stacks[stack].PendingStatus; pending == Failure || pending == Success) {
             status = pending;
-            PopTask(task, stack, status, {});
+            PopTask<ParentHooks, OwnHooks>(task, stack, status, {});
             return status;
         }
     }
 
-    PushTask(task, stack);
+    PushTask<OwnHooks>(task, stack);
     if (m_runner.BreakpointTree || m_run != m_tickedRun) {
         return Running;
     }
-    if (TreeParentTask* parent = m_nodes[task].AsParent) {
-        status = WithHooks(m_nodes[task].Kind, [&](auto hooks) {
-            return hooks.OverrideStatus(*parent, RunChildren<decltype(hooks)>(task, stack, status));
-        });
-    } else {
+    if constexpr (std::is_same_v<OwnHooks, LeafHooks>) {
         status = running.OnUpdate();
+    } else {
+        const TreeParentTask& parent = *m_nodes[task].AsParent;
+        status = OwnHooks::OverrideStatus(parent, RunChildren<OwnHooks>(task, stack, status));
     }
     if (status == Running || m_run != m_tickedRun) {
         return Running;
     }
 
     if (running.IsInstant) {
-        PopTask(task, stack, status, {});
+        PopTask<ParentHooks, OwnHooks>(task, stack, status, {});
     } else if (stack < StackCount()) {
         m_stacks[stack].PendingStatus = status;
     }
@@ -241,7 +255,7 @@ template <class Hooks> TreeStatus TreeState::RunChildren(int task, int stack, Tr
             Hooks::OnChildStarted(parent);
         }
         countBeforeChild = m_executionCount;
-        status = RunTask(m_nodes[task].Children[child], stack, status);
+        status = RunTask<Hooks>(m_nodes[task].Children[child], stack, status);
         childStatus = status;
         previousChild = child;
     }
@@ -255,6 +269,14 @@ void TreeState::WarnOfExecutionLimit() const {
 }
 
 void TreeState::PushTask(int task, int stack) {
+    if (!m_nodes[task].AsParent) {
+        PushTask<LeafHooks>(task, stack);
+    } else {
+        WithHooks(m_nodes[task].Kind, [&](auto hooks) { PushTask<decltype(hooks)>(task, stack); });
+    }
+}
+
+template <class OwnHooks> void TreeState::PushTask(int task, int stack) {
     if (!IsEnabled() || stack >= StackCount() || Top(stack) == task) {
         return;
     }
@@ -263,7 +285,6 @@ void TreeState::PushTask(int task, int stack) {
     ++m_executionCount;
 
     TreeTask& pushed = *m_nodes[task].Task;
-    TreeParentTask* parent = m_nodes[task].AsParent;
     pushed.NodeData.PushTime = m_runner.Time.RealtimeSinceStartup;
     pushed.NodeData.ExecutionStatus = Running;
     if (pushed.NodeData.IsBreakpoint && m_runner.OnTaskBreakpoint) {
@@ -273,18 +294,22 @@ void TreeState::PushTask(int task, int stack) {
     if (m_instance.LogTaskChanges) {
         LogChange("Push", task, stack);
     }
-    if (!parent) {
+    if constexpr (std::is_same_v<OwnHooks, LeafHooks>) {
         pushed.OnStart();
-        return;
-    }
-    WithHooks(m_nodes[task].Kind, [&](auto hooks) {
-        hooks.OnStart(*parent);
-        if (hooks.CanReevaluate(*parent)) {
+    } else {
+        TreeParentTask& parent = *m_nodes[task].AsParent;
+        OwnHooks::OnStart(parent);
+        if (OwnHooks::CanReevaluate(parent)) {
             m_reevaluatedParents.push_back(task);
         }
-    });
+    }
 }
 
+void TreeState::PopTask(int task, int stack, TreeStatus& status, PopOptions options) {
+    PopTask<void, void>(task, stack, status, options);
+}
+
+template <class ParentHooks, class OwnHooks>
 void TreeState::PopTask(int task, int stack, TreeStatus& status, PopOptions options) {
     if (!IsEnabled() || task == NONE || Top(stack) != task) {
         return;
@@ -293,7 +318,11 @@ void TreeState::PopTask(int task, int stack, TreeStatus& status, PopOptions opti
     m_stacks[stack].PendingStatus = Inactive;
 
     TreeTask& popped = *m_nodes[task].Task;
-    if (TreeParentTask* parent = m_nodes[task].AsParent) {
+    if constexpr (std::is_same_v<OwnHooks, LeafHooks>) {
+        popped.OnEnd();
+    } else if constexpr (!std::is_void_v<OwnHooks>) {
+        OwnHooks::OnEnd(*m_nodes[task].AsParent);
+    } else if (TreeParentTask* parent = m_nodes[task].AsParent) {
         WithHooks(m_nodes[task].Kind, [&](auto hooks) { hooks.OnEnd(*parent); });
     } else {
         popped.OnEnd();
@@ -305,7 +334,7 @@ void TreeState::PopTask(int task, int stack, TreeStatus& status, PopOptions opti
         LogChange("Pop", task, stack, " with status ", EnumName(status));
     }
 
-    TellParent(task, status);
+    TellParent<ParentHooks>(task, status);
     // Most trees have neither parents that run again every tick nor conditionals that abort.
     if (m_nodes[task].AsParent && !m_reevaluatedParents.empty()) {
         std::erase(m_reevaluatedParents, task);
@@ -325,22 +354,31 @@ void TreeState::PopTask(int task, int stack, TreeStatus& status, PopOptions opti
 }
 
 void TreeState::TellParent(int task, TreeStatus& status) {
-    const Node& node = m_nodes[task];
-    if (node.Parent == NONE) {
-        return;
+    const int parent = m_nodes[task].Parent;
+    if (parent != NONE) {
+        WithHooks(m_nodes[parent].Kind, [&](auto hooks) { TellParent<decltype(hooks)>(task, status); });
     }
-    if (node.IsConditional) {
-        WatchConditional(task, status);
-    }
-    TreeParentTask& parent = *m_nodes[node.Parent].AsParent;
-    WithHooks(m_nodes[node.Parent].Kind, [&](auto hooks) {
-        if (hooks.CanRunParallelChildren(parent)) {
+}
+
+template <class ParentHooks> void TreeState::TellParent(int task, TreeStatus& status) {
+    if constexpr (std::is_void_v<ParentHooks>) {
+        TellParent(task, status);
+    } else if (m_run != m_tickedRun) {
+        // A hook has set the tree up afresh, and the parent at this place may be of another class.
+        TellParent(task, status);
+    } else {
+        const Node& node = m_nodes[task];
+        if (node.IsConditional) {
+            WatchConditional(task, status);
+        }
+        TreeParentTask& parent = *m_nodes[node.Parent].AsParent;
+        if (ParentHooks::CanRunParallelChildren(parent)) {
             parent.OnParallelChildExecuted(node.PositionInParent, status);
         } else {
-            hooks.OnChildExecuted(parent, status);
-            status = hooks.Decorate(parent, status);
+            ParentHooks::OnChildExecuted(parent, status);
+            status = ParentHooks::Decorate(parent, status);
         }
-    });
+    }
 }
 
 void TreeState::PopStack(int stack, TreeStatus& status, PopOptions options) {

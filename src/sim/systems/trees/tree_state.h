@@ -93,6 +93,11 @@ private:
     TreeStatus UnwindInterruption(int stack);
     void ReevaluateParentTasks();
     TreeStatus RunTask(int task, int stack, TreeStatus status);
+    /// The same, for a child of a parent whose hooks are ParentHooks: the result reaches the parent without a second
+    /// look at its class. With ParentHooks void the class is looked up.
+    template <class ParentHooks> TreeStatus RunTask(int task, int stack, TreeStatus status);
+    /// The same again, for a task whose own hooks are known as well.
+    template <class ParentHooks, class OwnHooks> TreeStatus RunTask(int task, int stack, TreeStatus status);
     void SkipDisabledTask(int task, int stack);
     TreeStatus RunParentTask(int task, int stack, TreeStatus status);
     template <class Hooks> TreeStatus RunChildren(int task, int stack, TreeStatus status);
@@ -110,8 +115,12 @@ private:
     }
     void WarnOfExecutionLimit() const;
     void PushTask(int task, int stack);
+    template <class OwnHooks> void PushTask(int task, int stack);
+    void PopTask(int task, int stack, TreeStatus& status, PopOptions options);
+    template <class ParentHooks, class OwnHooks>
     void PopTask(int task, int stack, TreeStatus& status, PopOptions options);
     void TellParent(int task, TreeStatus& status);
+    template <class ParentHooks> void TellParent(int task, TreeStatus& status);
     void PopStack(int stack, TreeStatus& status, PopOptions options);
     void OnStackEmptied(int stack, TreeStatus& status, bool notify);
     int OpenStack();

@@ -9,7 +9,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using test::RelayGuest;
-using test::ToyGame;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

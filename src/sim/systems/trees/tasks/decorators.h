@@ -20,11 +20,14 @@ protected:
 template <TreeStatus FOR_SUCCESS, TreeStatus FOR_FAILURE> class MapResult final : public RunOnce {
 public:
     TreeStatus Decorate(TreeStatus status) const override {
+        // Some results map both outcomes alike.
+        // NOLINTBEGIN(bugprone-branch-clone)
         switch (status) {
         case Success: return FOR_SUCCESS;
         case Failure: return FOR_FAILURE;
         default: return status;
         }
+        // NOLINTEND(bugprone-branch-clone)
     }
 };
 
