@@ -2,6 +2,7 @@
 
 option(TUSSEL_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 option(TUSSEL_FUZZ "Build the libFuzzer programs of tests/fuzz (needs clang)" OFF)
+option(TUSSEL_SIM_ONLY "Build only the simulation and tussel-sim, without recording: for another processor" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -19,7 +20,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 reports overlapping copies inside std::string's operator+ where there are none (GCC bug 105329).
     add_compile_options(-Wshadow=local -Wno-restrict)
 endif()
-add_link_options(-fuse-ld=mold)
+if(NOT CMAKE_CROSSCOMPILING)
+    # The cross compiler finds no mold of its own processor, and links the one small program it builds well enough.
+    add_link_options(-fuse-ld=mold)
+endif()
 
 if(TUSSEL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -15,6 +15,21 @@ install_missing_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# The arm64 build's libcrypto, unpacked into build/arm64-sysroot rather than installed: a package of another
+# processor installs only beside the same version of the host's C library, which it would upgrade under everyone.
+unpack_arm64_libraries() {
+    local sysroot=build/arm64-sysroot package=libssl-dev:arm64 download
+    [[ -f $sysroot/usr/lib/aarch64-linux-gnu/libcrypto.a ]] && return 0
+    download=$(mktemp -d)
+    if ! (cd "$download" && apt-get -qq -o APT::Architectures::=arm64 download "$package" 2>/dev/null); then
+        apt-get -qq -o APT::Architectures::=arm64 update
+        (cd "$download" && apt-get -qq -o APT::Architectures::=arm64 download "$package")
+    fi
+    mkdir -p "$sysroot"
+    dpkg-deb -x "$download"/*.deb "$sysroot"
+    rm -r "$download"
+}
+
 # build PRESET [TARGET...]
 build() {
     local preset=$1

@@ -1,5 +1,7 @@
 #include "base/command_line.h"
+#ifndef TUSSEL_SIM_ONLY
 #include "local/server/backend/config_document.h"
+#endif
 #include "lockstep/sim_log.h"
 #include "sim/headless/bot_match.h"
 #include "sim/headless/soak.h"
@@ -38,19 +40,25 @@ int Print(const MatchReport& report) {
 }
 
 /// The tuning tables alone. A server's flags, among which are its object store's keys, stay out of a recording.
+/// A build of the simulation alone, as for another processor, lacks the server's tables and so cannot record.
 std::string PublicGameConfig() {
+#ifdef TUSSEL_SIM_ONLY
+    throw std::runtime_error("This build of the simulation alone cannot record");
+#else
     return MakeConfigDocument(Balance(ContentDirectory() / "backend"), UtcTime{}).Write().Dump();
+#endif
 }
 
 int PlayMatch(const MatchArguments& arguments) {
     const SimContent content;
     const AI ai = AI::Load();
     const bool isRecorded = !arguments.RecordTo.empty();
+    const std::string gameConfig = isRecorded ? PublicGameConfig() : "";
     BotMatch match(ai, *std::ranges::find(COMPETITIVE_MODES, arguments.Mode, &CompetitiveMode::Name),
                    {.Seed = arguments.Seed, .Difficulty = BOT_LEVELS.at(arguments.Bots), .IsRecorded = isRecorded});
     const MatchReport report = match.Play();
     if (isRecorded) {
-        WriteFile(arguments.RecordTo, match.Recording(PublicGameConfig()));
+        WriteFile(arguments.RecordTo, match.Recording(gameConfig));
     }
     return Print(report);
 }
@@ -78,6 +86,8 @@ void AddSoak(CommandLine command, SoakOptions& options, bool& showActivity) {
     command.Option("--seed", options.Seed, "Decides loadouts, inputs and losses");
     command.Option("--latency", options.LatencyMs, "Milliseconds each way").Between(0, MAX_LATENCY_MS);
     command.Option("--loss", options.LossPercent, "Percent of messages lost").Between(0, MAX_LOSS_PERCENT);
+    command.Flag("--rejoins", options.HasRejoins,
+                 "In each match one peer drops out for a few seconds and rejoins from the last frame it verified");
     command.Flag("--activity", showActivity,
                  "Also counts, in the verified ticks, the hits, deaths, supers, grabs, coins, gems and goals");
     command.Action([&options, &showActivity] {

@@ -19,6 +19,9 @@ struct SoakOptions {
     /// The first peer has the developer's bot switches set, and the second sends its record marked as a bot's. Neither
     /// may change what any peer simulates.
     bool HasOddPeers = false;
+    /// In each match one peer, never the first, drops out for a few seconds and then rejoins from the last frame that
+    /// it verified, as a client that lost its connection does.
+    bool HasRejoins = false;
 };
 
 /// What went on in the verified ticks. A soak in which little happens proves little.
@@ -44,6 +47,8 @@ struct SoakReport {
     std::int64_t Rollbacks = 0;
     int Desyncs = 0;
     int Errors = 0;
+    /// Peers that came back from a snapshot and played on to the end.
+    int Rejoins = 0;
     SoakActivity Activity;
 
     bool IsClean() const { return Desyncs == 0 && Errors == 0; }

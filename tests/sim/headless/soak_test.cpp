@@ -47,6 +47,16 @@ TEST_F(Soak, PeersStayInStepWhileShadowsFightThoughOneHasTheBotSwitchesSetAndOne
     EXPECT_GT(report.Activity.ShadowTicks, 30);
 }
 
+TEST_F(Soak, PeersStayInStepThoughOneDropsOutAndRejoinsFromASnapshotInEachMatch) {
+    Shorten(70);
+    const SoakReport report =
+        RunSoak({.Matches = 3, .Seed = 4, .LatencyMs = 200, .LossPercent = 15, .HasRejoins = true});
+    EXPECT_THAT(Log.Errors(), testing::IsEmpty());
+    EXPECT_EQ(report.Matches, 3);
+    EXPECT_EQ(report.Rejoins, 3);
+    EXPECT_EQ(report.Desyncs, 0);
+}
+
 TEST_F(Soak, EveryTickComesOutTheSameWhenSimulatedAgainInAFreshFrame) {
     Shorten(20);
     const SoakReport report = RunSoak({.Matches = 3, .Seed = 2, .ResimulateEveryTick = true});

@@ -69,6 +69,20 @@ TEST_F(GemMode, ARockKeepsItsGemWhenThereIsNoRoomForIt) {
     EXPECT_EQ(Rock(0).Fields.OldestItemIndex, before.OldestItemIndex);
 }
 
+TEST_F(GemMode, ARockWhoseCountsOnlyADamagedSnapshotCouldHoldThrowsRatherThanReadOutsideItsSlots) {
+    Match.Play(TwoTeams());
+    const SpawnerFields sound = Rock(0).Fields;
+    const std::pair<int, int> cases[] = {{-1, 0}, {1, -1}};
+    for (const auto& [carried, oldest] : cases) {
+        Rock(0).Fields.CarriedItemCount = carried;
+        Rock(0).Fields.OldestItemIndex = oldest;
+        EXPECT_THROW(carried < 0 ? Rock(0).CreateItem(Match.Frame(), false) : Rock(0).TakeDamage(Match.Frame()),
+                     std::out_of_range)
+            << carried << " " << oldest;
+        Rock(0).Fields = sound;
+    }
+}
+
 TEST_F(GemMode, NeitherRockGrowsTheLastGemWhenBothAreDue) {
     Match.Edit<SpawnerSpec>("GemRock").InitialItemCount = 0;
     Match.Edit<ZoduvAdizGameModeSpec>("ZoduvAdizGameModeSpec").MaxGemCount = 3;

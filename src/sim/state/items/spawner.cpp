@@ -15,11 +15,12 @@ struct GemPose {
     FixedVector3 Rotation;
 };
 
-/// Every rock but the first is its mirror image.
+/// Every rock but the first is its mirror image. Only a damaged snapshot holds counts that give a slot outside the
+/// rock's positions, and then the tick is refused rather than read past them.
 GemPose PoseInSlot(const Spawner& rock, int slot) {
     const SpawnerSpec& spec = *rock.Fields.SpawnerSpec;
     const int sign = rock.Fields.Id == 0 ? 1 : -1;
-    GemPose pose{spec.ItemSpawnPositions[slot], spec.ItemSpawnRotations[slot]};
+    GemPose pose{spec.ItemSpawnPositions.at(slot), spec.ItemSpawnRotations.at(slot)};
     pose.Position.X *= sign;
     pose.Position += rock.Transform2D.Position.XOY();
     pose.Rotation.Y *= sign;
