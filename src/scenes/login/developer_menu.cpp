@@ -6,6 +6,7 @@
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/text_field.h"
+#include "menus/widgets/counters.h"
 #include "scenes/kit/ui.h"
 #include "scenes/login/login_scene.h"
 
@@ -129,6 +130,7 @@ void BuildLag(Ui<> page) {
         cell.Text(SLIDERS[index].first, TEXT_SMALL).At(TopLeft);
         Ui slider = cell.Slider(0, SLIDERS[index].second).Width(CONTROL_WIDTH).At(Bottom);
         slider->WholeNumbers = true;
+        slider.Text("0", TEXT_SMALL).At(TopRight, 0, -TOUCH / 2).With<SliderValue>();
         slider->Changed.Listen([handle = WeakHandle<CheatLagSimulator>(lag)](float) {
             if (handle && handle->ActiveToggle && handle->ActiveToggle->IsOn()) {
                 handle->AssignSimulationParameters();
