@@ -6,8 +6,6 @@
 #include "engine/ui/images.h"
 #include "support/test_world.h"
 
-#include <utility>
-
 namespace tussel::test {
 
 /// A canvas on a camera of its own.
@@ -31,7 +29,7 @@ template <class T> T& AddAt(const Component& parent, Rect place) {
 
 /// The same, on a white image that takes touches.
 template <class T> T& AddOnImage(const Component& parent, Rect place) {
-    return AddAt<Image>(parent, std::move(place)).Owner().Add<T>();
+    return AddAt<Image>(parent, place).Owner().Add<T>();
 }
 
 /// A world with one canvas and no GL context, worked by touches. At the default screen size a unit is a pixel.

@@ -2,8 +2,6 @@
 
 #include "engine/scene/world.h"
 
-#include <utility>
-
 namespace tussel::Screen {
 namespace {
 
@@ -27,7 +25,7 @@ Rect SafeArea() {
 }
 
 void SetSafeArea(Rect area) {
-    WorldLocal<State>().SafeArea = std::move(area);
+    WorldLocal<State>().SafeArea = area;
 }
 
 } // namespace tussel::Screen

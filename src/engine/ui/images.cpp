@@ -18,7 +18,7 @@ Rect FitAspect(const Rect& rect, Vector2 shape) {
 /// Draws pieces of one sprite, cut to what the image's fill shows.
 class SpritePainter {
 public:
-    SpritePainter(UiBatch& batch, const Image& image, const Rect& rect, Vector2 paintedSize)
+    SpritePainter(UiBatch& batch, const Image& image, Rect rect, Vector2 paintedSize)
         : m_batch(batch), m_image(image), m_rect(rect), m_shown(rect),
           m_region(batch.UseSprite(image.Source, paintedSize)) {
         if (image.Fill != ImageFill::Radial) {

@@ -43,7 +43,7 @@ void SidebarManager::OnStart() {
     ApplySafeArea(Screen::SafeArea());
 }
 
-void SidebarManager::ApplySafeArea(const Rect& safeArea) {
+void SidebarManager::ApplySafeArea(Rect safeArea) {
     if (safeArea.Min == m_lastSafeArea.Min && safeArea.Size == m_lastSafeArea.Size) {
         return;
     }

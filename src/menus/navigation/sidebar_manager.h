@@ -29,7 +29,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
-    void ApplySafeArea(const Rect& safeArea);
+    void ApplySafeArea(Rect safeArea);
 
     WeakHandle<RectTransform> m_rect;
     Vector2 m_originalSize;
