@@ -30,6 +30,20 @@ unpack_arm64_libraries() {
     rm -r "$download"
 }
 
+# run_long_checks [ARGUMENT...]: each script of scripts/long/, all of them even after one fails.
+run_long_checks() {
+    local script failed=0
+    for script in scripts/long/*; do
+        "$script" "$@" || failed=1
+    done
+    return "$failed"
+}
+
+# The number of processes for work that is spread over one process for every two cores.
+half_the_cores() {
+    echo $(($(nproc) > 2 ? $(nproc) / 2 : 1))
+}
+
 # build PRESET [TARGET...]
 build() {
     local preset=$1
