@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -66,8 +67,9 @@ struct Attempt {
     std::string Errors;
 };
 
-// Returns in the copy, which goes on to exit; in this process it returns what the copy wrote and how it ended.
-std::optional<Attempt> ExitInACopy(bool& isCopy) {
+// What the copy wrote and how it ended. Nothing in the copy itself, which goes on to exit, and nothing when no copy
+// could be made, when this process exits as usual.
+std::optional<Attempt> ExitInACopy() {
     int errors[2];
     if (pipe(errors) != 0) {
         return std::nullopt;
@@ -79,7 +81,6 @@ std::optional<Attempt> ExitInACopy(bool& isCopy) {
         return std::nullopt;
     }
     if (copy == 0) {
-        isCopy = true;
         dup2(errors[1], STDERR_FILENO);
         close(errors[0]);
         close(errors[1]);
@@ -91,6 +92,8 @@ std::optional<Attempt> ExitInACopy(bool& isCopy) {
     for (ssize_t got; (got = read(errors[0], buffer, sizeof buffer)) != 0;) {
         if (got > 0) {
             attempt.Errors.append(buffer, static_cast<std::size_t>(got));
+        } else if (errno != EINTR) {
+            break;
         }
     }
     close(errors[0]);
@@ -101,15 +104,14 @@ std::optional<Attempt> ExitInACopy(bool& isCopy) {
     return attempt;
 }
 
-void CheckForLeaksInACopy(int status, void*) {
+void CheckForLeaksInACopy(int, void*) {
     if (!OnlyThisThreadIsLeft()) {
         return; // The copy would not see the other threads' stacks; the checker runs here as usual.
     }
     std::fflush(nullptr); // Or each copy would write what is still buffered.
     for (int i = 1; i <= ATTEMPTS; ++i) {
-        bool isCopy = false;
-        const std::optional<Attempt> attempt = ExitInACopy(isCopy);
-        if (isCopy || !attempt) {
+        const std::optional<Attempt> attempt = ExitInACopy();
+        if (!attempt) {
             return;
         }
         const bool checkerCrashed = attempt->Errors.find(CHECKER_CRASHED) != std::string::npos;
@@ -119,7 +121,6 @@ void CheckForLeaksInACopy(int status, void*) {
         }
         WriteAll(STDERR_FILENO, "The leak checker crashed; checking again.\n");
     }
-    _exit(status);
 }
 
 // Registered during static initialisation, before the libraries register their exit handlers, so it runs after all
