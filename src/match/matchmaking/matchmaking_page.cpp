@@ -245,7 +245,6 @@ void MatchmakingPage::ConnectRelay() {
         [this] {
             Log::Info("Connected to the relay server.");
             Relay().JoinMatch(
-                *m_gameMode,
                 [this] {
                     Log::Info("Joined a room.");
                     m_timeout = START_GAME_TIMEOUT;

@@ -91,7 +91,7 @@ void RelayConnectionHelper::Connect(Callback onSuccess, Callback onFailure) {
     client.Connect(host, port, std::move(appId), GameConfig::Commit());
 }
 
-void RelayConnectionHelper::JoinMatch(const GameModeData& /*gameMode*/, Callback onSuccess, Callback onFailure) {
+void RelayConnectionHelper::JoinMatch(Callback onSuccess, Callback onFailure) {
     if (!RelayNetwork::Client().IsInRoom()) {
         m_joinMatchOutcome = {std::move(onSuccess), std::move(onFailure)};
         JoinMatchInternal(false);

@@ -5,8 +5,6 @@
 
 namespace tussel {
 
-struct GameModeData;
-
 /// Owns the connection to the relay for the life of the game. Callers say what they want, and a watchdog pulls the
 /// real connection toward that once a second: it reconnects, rejoins the room and restarts a lost match from its last
 /// verified frame. The room itself, its properties and the session's transport are read from RelayNetwork::Client().
@@ -31,8 +29,8 @@ public:
     /// Succeeds at once when already connected. Fails only when the watchdog gives up, or on Disconnect(true).
     void Connect(Callback onSuccess, Callback onFailure);
     /// Joins the room of the backend's current battle, which the room's name alone picks: the mode that the master
-    /// publishes there is what every player plays, so a rejoin needs none. Does nothing when already in a room.
-    void JoinMatch(const GameModeData& gameMode, Callback onSuccess, Callback onFailure);
+    /// publishes there is what every player plays. Does nothing when already in a room.
+    void JoinMatch(Callback onSuccess, Callback onFailure);
     /// Leaves the player's place inactive. Outside a room, `onLeft` runs at once.
     void LeaveRoom(Callback onLeft);
     /// With `setState` for good, failing the requests that are pending. Without, the watchdog connects again.

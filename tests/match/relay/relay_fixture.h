@@ -23,7 +23,6 @@ struct RelayFixture : testing::Test {
     LogCapture Log;
     TestWorld Game;
     TestRelay Relay{Game.GetClock()};
-    GameModeData Mode;
     std::vector<std::string> Outcomes;
 
     RelayFixture() {
@@ -42,7 +41,7 @@ struct RelayFixture : testing::Test {
         return [this, outcome] { Outcomes.push_back(outcome); };
     }
     void Connect() { Helper().Connect(Note("connected"), Note("not connected")); }
-    void JoinMatch() { Helper().JoinMatch(Mode, Note("joined"), Note("not joined")); }
+    void JoinMatch() { Helper().JoinMatch(Note("joined"), Note("not joined")); }
     void EnterRoom() {
         Connect();
         Relay.Settle();
