@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         inputs = inputs.subspan(INPUT_BYTES);
         return input;
     };
-    LockstepSession session(game, test::MatchUnderWay::Of(data[0]).From());
+    LockstepSession session(game, test::MatchUnderWay::Of(data[0]).Arguments);
     for (int tick = 0; !inputs.empty() && tick < MOST_TICKS; ++tick) {
         session.Step();
     }

@@ -15,15 +15,6 @@ struct MatchUnderWay {
 
     LockstepSessionArguments Arguments;
 
-    /// Goes on from the match's verified frame, or from `frame` in its place.
-    LockstepSessionArguments From(std::optional<Bytes> frame = std::nullopt) const {
-        LockstepSessionArguments arguments = Arguments;
-        if (frame) {
-            arguments.FrameData = std::move(*frame);
-        }
-        return arguments;
-    }
-
     /// The content must be in use from the first call on.
     static const MatchUnderWay& Of(std::size_t modeIndex) {
         static const std::array matches{Play(COMPETITIVE_MODES[0]), Play(COMPETITIVE_MODES[1]),

@@ -23,6 +23,7 @@
 #include "net/connect_settings.h"
 #include "sim/state/frame.h"
 #include "sim/state/modes/game_mode_spec.h"
+#include "support/test_relay.h"
 
 #include <gmock/gmock.h>
 
@@ -92,7 +93,7 @@ struct MatchStart : testing::Test {
             if (client.IsConnectedAndReady()) {
                 client.JoinOrCreateRoom(
                     fmt::format("Battle_{}_{}", environment.Id, MetaGameClient::Instance().BattleId()),
-                    {.MaxPlayers = 4, .PlayerTtlMilliseconds = 3000, .EmptyRoomTtlMilliseconds = 60'000});
+                    test::MATCH_ROOM_OPTIONS);
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

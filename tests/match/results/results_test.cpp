@@ -242,6 +242,23 @@ TEST(TrophyAnchor, GoesByTheCountOfDigits) {
     EXPECT_EQ(TrophyIncreaseAnimation::AnchorFor(123456, 4), 3);
 }
 
+/// The end of a shown match in which each player is a team of its own.
+EventMatchEnded EndedFor(int players) {
+    EventMatchEnded event;
+    event.Results.PlayerCount = players;
+    event.Results.TeamCount = players;
+    for (int player = 0; player < players; ++player) {
+        event.Results.CharacterMatchResultsList[player].CharacterRef = test::ShownMatch::Player(player).EntityRef();
+    }
+    return event;
+}
+
+StatsTrackerFields& TrackerOf(int player) {
+    return test::ShownMatch::Frame()
+        .GetStatsTracker(EntityRefStatsTracker(test::ShownMatch::Player(player).Fields.StatsTracker))
+        ->Fields;
+}
+
 /// A match played through to its end, whose talk with the backend the test answers itself.
 struct OnlineResults : testing::Test {
     test::ShownMatch Match{{{"Vevaz"}, {"Dadi"}}};
@@ -272,20 +289,6 @@ struct OnlineResults : testing::Test {
         reply.items = ItemList{{.type = {1, 0}, .value = amount}};
         return Protocol::Encode(reply);
     }
-    static EventMatchEnded Ended() {
-        EventMatchEnded event;
-        event.Results.PlayerCount = 2;
-        event.Results.TeamCount = 2;
-        for (int player = 0; player < 2; ++player) {
-            event.Results.CharacterMatchResultsList[player].CharacterRef = test::ShownMatch::Player(player).EntityRef();
-        }
-        return event;
-    }
-    static StatsTrackerFields& Tracker(int player) {
-        return test::ShownMatch::Frame()
-            .GetStatsTracker(EntityRefStatsTracker(test::ShownMatch::Player(player).Fields.StatsTracker))
-            ->Fields;
-    }
 };
 
 TEST_F(OnlineResults, ShowTheBackendsWordOnWhoWonAndOnlyThisMatchsRewards) {
@@ -295,10 +298,11 @@ TEST_F(OnlineResults, ShowTheBackendsWordOnWhoWonAndOnlyThisMatchsRewards) {
     Answer(Protocol::BattleRewardsEndpoint, Coins(5), [&] { return backend.HavePendingBattleRewards(); });
     ASSERT_EQ(backend.BattleRewards().size(), 1u);
 
-    Tracker(0).WinningState = WinState::Win;
-    Tracker(1).WinningState = WinState::Lose;
+    TrackerOf(0).WinningState = WinState::Win;
+    TrackerOf(1).WinningState = WinState::Lose;
     std::optional<ResultsCollector::Results> shown;
-    Collector.CollectResults(Ended(), [&](const ResultsCollector::Results& results, const auto&) { shown = results; });
+    Collector.CollectResults(EndedFor(2),
+                             [&](const ResultsCollector::Results& results, const auto&) { shown = results; });
     BattleQueryResultsResponse said;
     said.results = {{{"0"}, BattleOutcome::Draw}, {{"1"}, BattleOutcome::Lose}};
     Answer(Protocol::BattleQueryResultEndpoint, Protocol::Encode(said), [&] { return shown.has_value(); });
@@ -307,7 +311,7 @@ TEST_F(OnlineResults, ShowTheBackendsWordOnWhoWonAndOnlyThisMatchsRewards) {
     ASSERT_EQ(shown->Characters.size(), 2u);
     EXPECT_EQ(shown->Characters[0].CharacterRef, EntityHandle(test::ShownMatch::Player(0).EntityRef()));
     EXPECT_EQ(shown->Characters[0].State, WinState::Draw);
-    EXPECT_EQ(Tracker(0).WinningState, WinState::Win);
+    EXPECT_EQ(TrackerOf(0).WinningState, WinState::Win);
     EXPECT_THAT(Match.Log.Errors(), ElementsAre(HasSubstr("differs from Sim for player 0 (meta: Draw, sim: Win)")));
     Match.Log.Clear();
     ASSERT_EQ(backend.BattleRewards().size(), 1u);
@@ -330,7 +334,7 @@ TEST_F(OnlineResults, AskElevenTimesWhileIncompleteOnceOnAFailureAndThenForTheRe
     for (const auto& [status, body, queries] : cases) {
         ResultsCollector& collector = World::Current().Scene().AddChild("Collector").Add<ResultsCollector>();
         int calls = 0;
-        collector.CollectResults(Ended(), [&](const auto&, const auto&) { ++calls; });
+        collector.CollectResults(EndedFor(2), [&](const auto&, const auto&) { ++calls; });
         for (int query = 1; query <= queries; ++query) {
             Http.Take(Protocol::BattleQueryResultEndpoint).Reply(status, body);
             Match.RunUntil([&] { return collector.ResultsRequestsSent() > query || calls > 0; });
@@ -350,17 +354,10 @@ struct Podium : testing::Test {
     test::ShownMatch Match{{{"DevuRavov"}, {"Vevaz"}, {"Dadi"}, {"Vor"}}};
 
     Podium() {
-        EventMatchEnded event;
-        event.Results.PlayerCount = 4;
-        event.Results.TeamCount = 4;
         for (int player = 0; player < 4; ++player) {
-            const Character& character = test::ShownMatch::Player(player);
-            event.Results.CharacterMatchResultsList[player].CharacterRef = character.EntityRef();
-            test::ShownMatch::Frame()
-                .GetStatsTracker(EntityRefStatsTracker(character.Fields.StatsTracker))
-                ->Fields.WinningState = player < 2 ? WinState::Win : WinState::Lose;
+            TrackerOf(player).WinningState = player < 2 ? WinState::Win : WinState::Lose;
         }
-        test::ShownMatch::Raise(event);
+        test::ShownMatch::Raise(EndedFor(4));
         Match.RunUntil([] {
             const ResultsView* page = World::Current().Find<ResultsView>();
             return page && page->IsActiveAndEnabled();
