@@ -2,10 +2,10 @@
 
 include(GoogleTest)
 
-# The sanitizer build links cmake/leak_check_at_exit.cpp into each of its programs.
-function(tussel_leak_check_at_exit target)
+# The sanitizer build links cmake/sanitizer_options.cpp into each of its programs.
+function(tussel_sanitizer_options target)
     if(TUSSEL_SANITIZE)
-        target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/leak_check_at_exit.cpp)
+        target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/sanitizer_options.cpp)
     endif()
 endfunction()
 
@@ -53,7 +53,7 @@ function(tussel_program name source)
     list(TRANSFORM ARG_USES PREPEND tussel_)
     add_executable(${name} ${source})
     target_link_libraries(${name} PRIVATE ${ARG_USES})
-    tussel_leak_check_at_exit(${name})
+    tussel_sanitizer_options(${name})
 endfunction()
 
 # tussel_module(<name> <layer>)
@@ -72,7 +72,7 @@ function(tussel_tests name)
     tussel_sources(sources ${ARG_FOLDERS})
     list(TRANSFORM ARG_USES PREPEND tussel_)
     add_executable(${name}_tests ${sources})
-    tussel_leak_check_at_exit(${name}_tests)
+    tussel_sanitizer_options(${name}_tests)
     target_link_libraries(${name}_tests PRIVATE ${ARG_USES} tussel_test_support GTest::gmock_main)
     # Test bodies are mostly assertion macros, which take long to optimise and gain nothing from it.
     target_compile_options(${name}_tests PRIVATE -O0)
