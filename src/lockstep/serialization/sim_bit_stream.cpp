@@ -69,6 +69,10 @@ void SimBitStream::Serialize(Fixed& value) {
 template <class Buffer> void SimBitStream::SerializeBuffer(Buffer& buffer, std::size_t limit) {
     const std::size_t length = SerializeCount(buffer.size(), limit);
     if (m_reading) {
+        // Checked before the buffer grows, so that a few damaged bytes cannot ask for the largest buffer there is.
+        if (length > BitsLeft() / 8) {
+            throw BitStreamError(fmt::format("a length of {} bytes is more than the stream has left", length));
+        }
         buffer.resize(length);
     }
     for (auto& byte : buffer) {

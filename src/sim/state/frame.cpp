@@ -2,6 +2,7 @@
 
 #include "lockstep/navigation/sim_map.h"
 #include "lockstep/physics/physics_world.h"
+#include "lockstep/serialization/sim_bit_stream.h"
 #include "lockstep/sim_log.h"
 #include "sim/state/config/simulation_config.h"
 #include "sim/state/frame_context.h"
@@ -62,6 +63,10 @@ template <class Component> ComponentList<Component> Collect(FrameEntities& entit
 Frame::RuntimePlayerData ReadPlayerData(const Bytes& received) {
     if (received.size() < LockstepTickInput::ACTOR_NUMBER_BYTES) {
         throw BitStreamError("it has no actor number");
+    }
+    // Snapshots keep the bytes as received, so a longer record would make every later snapshot of the match fail.
+    if (received.size() > SimBitStream::MAX_LENGTH) {
+        throw BitStreamError(fmt::format("it is {} bytes long", received.size()));
     }
     const ByteView record = ByteView(received).first(received.size() - LockstepTickInput::ACTOR_NUMBER_BYTES);
     Frame::RuntimePlayerData data{.ActorId =

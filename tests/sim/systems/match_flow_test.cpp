@@ -146,15 +146,20 @@ TEST(MatchFlow, StartsWithoutLatecomersWhoGetTheirCharacterOnArrival) {
 
 TEST(MatchFlow, RefusesDamagedRecordsAndInputAndGoesOn) {
     const Bytes whole = RuntimePlayer::ToByteArray(TestMatch::RecordOf(0));
+    RuntimePlayer wordy = TestMatch::RecordOf(0);
+    wordy.PlayerId = std::string(40'000, 'x');
+    wordy.HatSpecName = std::string(40'000, 'y');
     TestMatch match;
     match.Start(1);
-    for (const Bytes& record : {Bytes{}, Bytes(20, 0xFE), Bytes(whole.begin(), whole.end() - 1),
-                                RuntimePlayer::ToByteArray(TestMatch::RecordOf(0, {.Team = 9})),
-                                RuntimePlayer::ToByteArray(TestMatch::RecordOf(0, {.Team = -1}))}) {
+    for (const Bytes& record :
+         {Bytes{}, Bytes(20, 0xFE), Bytes(whole.begin(), whole.end() - 1),
+          RuntimePlayer::ToByteArray(TestMatch::RecordOf(0, {.Team = 9})),
+          RuntimePlayer::ToByteArray(TestMatch::RecordOf(0, {.Team = -1})), RuntimePlayer::ToByteArray(wordy)}) {
         match.SendRecord(0, record);
         match.Tick();
         EXPECT_THAT(match.Log.Errors(), ElementsAre(HasSubstr("player 0")));
         EXPECT_EQ(match.Frame().GetPlayerData(PlayerSlot::FromIndex(0)), nullptr);
+        EXPECT_NO_THROW(match.Frame().Serialize()) << "a snapshot must still be possible";
         match.Log.Clear();
     }
 
