@@ -54,15 +54,6 @@ FixedVector2 InputUtil::GetMovementInput(Frame& frame, Character& character, Cal
     return GetMovement(GetInput(frame, character, origin));
 }
 
-bool InputUtil::HasForcedRotation(Frame& frame, Character& character, CallOrigin origin) {
-    return GetInput(frame, character, origin).ForceRotationAngle != 0;
-}
-
-FixedVector2 InputUtil::GetForceRotationAngle(Frame& frame, Character& character, CallOrigin origin) {
-    const Input input = GetInput(frame, character, origin);
-    return input.ForceRotationAngle == 0 ? FixedVector2::ZERO : GetForceRotation(input);
-}
-
 FixedVector2 InputUtil::GetMovement(const Input& input) {
     return {Fixed(input.MovementX) / FULL_STICK, Fixed(input.MovementY) / FULL_STICK};
 }

@@ -14,9 +14,6 @@ enum class CallOrigin { Engine, Sim };
 Input GetInput(Frame& frame, Character& character, CallOrigin origin);
 /// Each axis from -1 to 1.
 FixedVector2 GetMovementInput(Frame& frame, Character& character, CallOrigin origin);
-bool HasForcedRotation(Frame& frame, Character& character, CallOrigin origin);
-/// The forced direction, or zero.
-FixedVector2 GetForceRotationAngle(Frame& frame, Character& character, CallOrigin origin);
 
 FixedVector2 GetMovement(const Input& input);
 /// Only for an input that has a forced rotation.
