@@ -5,12 +5,14 @@
 #include "publisher_fixture.h"
 #include "services/cloud/app_configuration.h"
 #include "services/cloud/assets.h"
+#include "services/cloud/network_time.h"
 #include "services/cloud/storage.h"
 #include "services/legal/consents.h"
 #include "services/legal/eraser.h"
 #include "services/legal/privacy_web.h"
 #include "services/legal/summary.h"
 #include "services/legal/tos_dialog.h"
+#include "services/marketing/ads.h"
 #include "services/marketing/push_notifications.h"
 #include "services/telemetry/analytics.h"
 #include "services/telemetry/game_logs.h"
@@ -24,6 +26,19 @@ using namespace testing;
 using enum Session::ErrorCode;
 using enum TosDialog::TosState;
 using Publisher = PublisherTest;
+
+/// "kind name" of each line of the events file, in order.
+std::vector<std::string> RecordedEvents(const Path& folder) {
+    std::vector<std::string> events;
+    const std::string lines = ReadFile(folder / "publisher/events.jsonl");
+    for (const std::string_view line : Split(lines, '\n')) {
+        if (!line.empty()) {
+            const Json event = Json::Parse(line);
+            events.push_back(event.At("kind").AsString() + ' ' + event.At("name").AsString());
+        }
+    }
+    return events;
+}
 
 TEST_F(Publisher, RestoresTheSamePlayerAfterARestartAndOnlyInTheSameFolder) {
     EXPECT_EQ(NewSession()->GetCurrentPlayer()->GetPlayerId(), std::nullopt);
@@ -221,6 +236,21 @@ TEST_F(Publisher, ConfigurationAndAssetsComeFromTheDataFolder) {
     EXPECT_FALSE(std::filesystem::exists(root / "assets/old"));
 }
 
+TEST_F(Publisher, TheNetworkTimeIsTheHostsClockInMillisecondsAndIsInStepAfterTheUpdate) {
+    const auto session = Registered();
+    const auto time = std::make_shared<NetworkTime>(*session);
+    std::optional<std::uint64_t> synced;
+    time->Sync([&](std::uint64_t now) { synced = now; }, UNEXPECTED);
+    EXPECT_FALSE(time->IsSync());
+    Application::Update();
+
+    const auto now = static_cast<std::uint64_t>(UnixMilliseconds(Time.UtcNow()));
+    EXPECT_EQ(synced, now);
+    EXPECT_TRUE(time->IsSync());
+    Time.Advance(std::chrono::seconds(5));
+    EXPECT_EQ(time->GetTime(), now + 5000);
+}
+
 TEST_F(Publisher, TelemetryIsRecordedAndADeepLinkIsHandedOverOnce) {
     const auto session = Registered();
     Analytics(*session).Log("Opened");
@@ -239,15 +269,29 @@ TEST_F(Publisher, TelemetryIsRecordedAndADeepLinkIsHandedOverOnce) {
     EXPECT_EQ(registered, 1);
     EXPECT_EQ(push->GetDeviceToken(), "device-7");
     EXPECT_THAT(links, ElementsAre("tussel://invite/3"));
-    std::vector<std::string> events;
-    const std::string lines = ReadFile(Folder / "one/publisher/events.jsonl");
-    for (const std::string_view line : Split(lines, '\n')) {
-        if (!line.empty()) {
-            const Json event = Json::Parse(line);
-            events.push_back(event.At("kind").AsString() + ' ' + event.At("name").AsString());
-        }
-    }
-    EXPECT_THAT(events, ElementsAre("analytics Opened", "attribution Tutorial complete", "log net", "push register"));
+    EXPECT_THAT(RecordedEvents(Folder / "one"),
+                ElementsAre("analytics Opened", "attribution Tutorial complete", "log net", "push register"));
+}
+
+TEST_F(Publisher, NoAdIsEverAvailableAndWhatTheClientAsksIsRecorded) {
+    const auto session = Registered();
+    const auto ads = std::make_shared<Ads>(*session);
+    std::vector<std::pair<std::string, Ads::State>> states;
+    ads->SetStateChangedHandler(
+        [&](const std::string& placement, Ads::State state) { states.emplace_back(placement, state); });
+    ads->StartSession();
+    ads->AddPlacement("shop");
+    EXPECT_FALSE(ads->Show("shop"));
+    EXPECT_FALSE(ads->Show("shop"));
+    EXPECT_THAT(states, IsEmpty()) << "before the update";
+    Application::Update();
+
+    EXPECT_THAT(states, ElementsAre(Pair("shop", Ads::State::Failed))) << "once for a placement that stays failed";
+    EXPECT_EQ(ads->GetState("shop"), Ads::State::Failed);
+    ads->Hide("shop");
+    EXPECT_EQ(ads->GetState("shop"), Ads::State::Hidden);
+    EXPECT_THAT(RecordedEvents(Folder / "one"),
+                ElementsAre("ads start session", "ads add placement", "ads unavailable", "ads unavailable"));
 }
 
 TEST_F(Publisher, ThePrivacyPageIsADialogThatAnyLocaleOpens) {
