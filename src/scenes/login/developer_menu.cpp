@@ -133,8 +133,11 @@ void BuildLag(Ui<> page) {
         {"Jitter out (ms)", 500}, {"Loss in (%)", 100},   {"Loss out (%)", 100},
     };
     for (std::size_t index = 0; index < lag.Sliders.size(); ++index) {
-        Ui slider =
-            Captioned(grid, SLIDERS[index].first).Slider(0, SLIDERS[index].second).Width(CONTROL_WIDTH).At(Bottom);
+        // Narrower than its cell: the handle overhangs the track's ends, and would touch the next slider's track.
+        Ui slider = Captioned(grid, SLIDERS[index].first)
+                        .Slider(0, SLIDERS[index].second)
+                        .Width(CONTROL_WIDTH - TOUCH)
+                        .At(Bottom);
         slider->WholeNumbers = true;
         slider.Text("0", TEXT_SMALL).At(TopRight, 0, -TOUCH / 2).With<SliderValue>();
         slider->Changed.Listen([handle = WeakHandle<CheatLagSimulator>(lag)](float) {
