@@ -166,6 +166,22 @@ TEST(Reminders, OneThatFallsDueWhileTheGameRunsIsCancelled) {
     EXPECT_TRUE(Json::Parse(ReadFile(UserSettings::Data().FileName)).At("NotificationData").IsNull());
 }
 
+// A damaged record would otherwise end the checker at every start, and the reminders after it would show in the game.
+TEST(Reminders, ARecordThatCannotBeReadIsForgottenAndTheRestAreChecked) {
+    const test::LogCapture log;
+    test::TestWorld game;
+    const std::int64_t soon =
+        std::chrono::duration_cast<std::chrono::seconds>(game.GetClock().LocalNow().time_since_epoch()).count() + 2;
+    const std::string due = fmt::format(R"({{"UnixTime": {}, "Identifier": 2}})", soon);
+    UserSettings::Set(Setting::NOTIFICATION_DATA, {"{\"UnixTime\": ", R"({"UnixTime": "soon", "Identifier": 1})", due});
+    game.Scene().AddChild("Reminders").Add<NotificationManager>();
+    game.Step();
+    EXPECT_EQ(log.Count("Notification 2 to be removed as RUNTIME_NOTIFICATION"), 1);
+    EXPECT_TRUE(UserSettings::Get(Setting::NOTIFICATION_DATA).empty());
+    EXPECT_EQ(log.Warnings().size(), 2);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
 TEST(EventSystem, CallsTheNewestFirstAndTheIdBeforeEveryone) {
     struct Ping : EventSystem::Event {};
     const test::TestWorld game;

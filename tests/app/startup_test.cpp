@@ -116,6 +116,20 @@ TEST(Startup, LeadsANewPlayerThroughTermsTutorialAndPracticeToTheMenu) {
     EXPECT_THAT(game.Logged.Errors(), IsEmpty());
 }
 
+// The dialog and the callbacks of the terms end with the login scene that asked for them, so a return to the login
+// scene shows the terms once more, and only once.
+TEST(Startup, ALaterLoginSceneTakesOverTheTermsOfOneThatWasLeft) {
+    TestGame game;
+    EmptyTheMatchScenes();
+    game.Drive("wait-text DECLINE");
+    ReturnToLogin(game);
+    game.Drive("wait-text DECLINE\n tap-text ACCEPT\n wait-scene TutorialGameMode\n wait 0.5");
+    EXPECT_FALSE(TestGame::Shows("TERMS OF SERVICE"));
+    EXPECT_THAT(Values(game.Events("TOS popup"), "State"), ElementsAre("Shown", "Shown", "Accepted"));
+    EXPECT_EQ(game.Events("Tutorial starting").size(), 1u);
+    EXPECT_THAT(game.Logged.Errors(), IsEmpty());
+}
+
 TEST(Startup, RunsWithTheBundleAndTheTutorialSwitchedOff) {
     TestGame game({.Flags = {{"TutorialEnabled", false}},
                    .BuildRecord = R"({"GitCommit": "0123456789", "VersionStringName": "2.5"})"});

@@ -29,13 +29,27 @@ std::int64_t DateTimeToUnixTime(UtcTime time) {
     return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
 }
 
+/// None for a record that the settings file holds damaged. Its reminder cannot be told apart, so it is left alone.
+std::optional<NotificationData> ReadRecord(const std::string& text) {
+    try {
+        return FromJson<NotificationData>(Json::Parse(text));
+    } catch (const JsonError& error) {
+        Log::Warning("A stored reminder cannot be read, and is forgotten: {}", error.what());
+        return std::nullopt;
+    }
+}
+
 /// Cancels and forgets what is due or about to be. Returns how long it is until the next one that is left.
 std::optional<Seconds> RemoveDueNotifications() {
     const Seconds now = LocalNow().time_since_epoch();
     std::optional<Seconds> earliest;
     auto stored = UserSettings::Get(Setting::NOTIFICATION_DATA);
     const auto removed = std::erase_if(stored, [&](const std::string& text) {
-        const auto record = FromJson<NotificationData>(Json::Parse(text));
+        const std::optional<NotificationData> read = ReadRecord(text);
+        if (!read) {
+            return true;
+        }
+        const NotificationData& record = *read;
         const Seconds ahead = Seconds(record.UnixTime) - now;
         if (ahead > THRESHOLD_TO_REMOVE_NOTIFICATIONS) {
             earliest = std::min(ahead, earliest.value_or(ahead));

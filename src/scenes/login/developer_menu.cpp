@@ -34,6 +34,13 @@ Ui<BasicButton> Action(Ui<> grid, std::string caption, std::function<void()> act
     return grid.Button(std::move(caption), tint).Size(CONTROL_WIDTH, 4 * GRID).OnClick(std::move(action));
 }
 
+/// A cell with the control's name above it, for controls that show only their value.
+Ui<> Captioned(Ui<> grid, std::string caption) {
+    Ui cell = grid.Box(CONTROL_WIDTH, 3 * TOUCH / 2);
+    cell.Text(std::move(caption), TEXT_SMALL).At(TopLeft);
+    return cell;
+}
+
 template <class Page> void Bind(Ui<Toggle> toggle, Page& page, void (Page::*handler)(bool)) {
     toggle->Changed.Listen([handle = WeakHandle<Page>(page), handler](bool on) {
         if (handle) {
@@ -78,7 +85,7 @@ void BuildAccount(Ui<> page) {
     Action(grid, "RESEND REMINDERS", Call(account, &CheatAccount::ResendNotifications));
     Action(grid, "REVEAL CHARACTERS", Call(account, &CheatAccount::OpenGachaWithAllCharacters, true));
     Action(grid, "REVEAL ITEMS", Call(account, &CheatAccount::OpenGachaWithAllItems, true));
-    Ui delay = grid.TextField("Reminder delay (min)").Width(CONTROL_WIDTH);
+    Ui delay = Captioned(grid, "Reminder delay (min)").TextField("1440").Width(CONTROL_WIDTH).At(Bottom);
     account.NotificationDelay = delay;
     delay->EditEnded.Listen([handle = WeakHandle<CheatAccount>(account)](const std::string& text) {
         if (handle) {
@@ -126,9 +133,11 @@ void BuildLag(Ui<> page) {
         {"Jitter out (ms)", 500}, {"Loss in (%)", 100},   {"Loss out (%)", 100},
     };
     for (std::size_t index = 0; index < lag.Sliders.size(); ++index) {
-        Ui cell = grid.Box(CONTROL_WIDTH, 3 * TOUCH / 2);
-        cell.Text(SLIDERS[index].first, TEXT_SMALL).At(TopLeft);
-        Ui slider = cell.Slider(0, SLIDERS[index].second).Width(CONTROL_WIDTH).At(Bottom);
+        // Narrower than its cell: the handle overhangs the track's ends, and would touch the next slider's track.
+        Ui slider = Captioned(grid, SLIDERS[index].first)
+                        .Slider(0, SLIDERS[index].second)
+                        .Width(CONTROL_WIDTH - TOUCH)
+                        .At(Bottom);
         slider->WholeNumbers = true;
         slider.Text("0", TEXT_SMALL).At(TopRight, 0, -TOUCH / 2).With<SliderValue>();
         slider->Changed.Listen([handle = WeakHandle<CheatLagSimulator>(lag)](float) {
@@ -163,7 +172,7 @@ void BuildSettings(Ui<> page) {
     toggleSetting.Control = toggle;
     Bind(toggle, toggleSetting, &CheatToggleSettings::OnCheatToggled);
 
-    Ui dropdown = grid.Dropdown({"Default", "Fast", "Slow"}).Width(CONTROL_WIDTH);
+    Ui dropdown = Captioned(grid, "Debug choice").Dropdown({"Default", "Fast", "Slow"}).Width(CONTROL_WIDTH).At(Bottom);
     auto& choice = dropdown.Object().Add<CheatDropdownSelection>();
     choice.SettingsField = "DebugChoice";
     choice.Control = dropdown;
@@ -173,7 +182,7 @@ void BuildSettings(Ui<> page) {
         }
     });
 
-    Ui field = grid.TextField().Width(CONTROL_WIDTH);
+    Ui field = Captioned(grid, "Debug number").TextField().Width(CONTROL_WIDTH).At(Bottom);
     auto& decimal = field.Object().Add<CheatDecimalSettings>();
     decimal.SettingsField = "DebugDecimal";
     decimal.Control = field;

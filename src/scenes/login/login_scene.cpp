@@ -103,8 +103,8 @@ void BuildLoginScene(SceneObject& scene) {
     BuildDeadEnds(canvas, session.Display);
     login.MessagePopup = canvas.Group("GeneralMessagePopup").With<GeneralMessagePopup>();
     DressMessagePopup(*login.MessagePopup);
-    // Low on the screen, where the splash picture is dark.
-    Ui<Label>(*MakeToast(scene).TextComponent).Move(0, -24 * GRID);
+    // In the footer's band, beside the other news of the start-up, and clear of the splash picture.
+    Ui<Label>(*MakeToast(scene).TextComponent).Size(60 * GRID, FOOTER_HEIGHT).At(Bottom);
 }
 
 } // namespace tussel

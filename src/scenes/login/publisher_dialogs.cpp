@@ -21,7 +21,7 @@ void BuildDialog(SceneObject& root, const services::HostDialog& dialog, const Pu
     // The main action goes on the right.
     Ui buttons = frame.Body.Row(2 * GRID).At(Bottom);
     for (int index = static_cast<int>(dialog.Buttons.size()) - 1; index >= 0; --index) {
-        Ui button = buttons.Button(dialog.Buttons[index], index == 0 ? GOLD : RAISED).Width(19 * GRID);
+        Ui button = buttons.Button(dialog.Buttons[index], index == 0 ? GOLD : RAISED).Width(20 * GRID);
         button.OnClick([answer, index] { answer(index); });
     }
 }
