@@ -1,8 +1,10 @@
+#include "app/audio/play_audio_on_start.h"
 #include "engine/render/model.h"
 #include "scenes/kit/theme.h"
 #include "scenes/templates/templates.h"
 #include "view/attacks/bomb_load_animation.h"
 #include "view/effects/blob_shadow.h"
+#include "view/effects/decorations.h"
 #include "view/effects/effects.h"
 #include "view/entities/entity_view.h"
 #include "view/entities/item_views.h"
@@ -34,12 +36,22 @@ struct ItemLook {
     bool GemSlots = false;
     /// Seconds to the blast of something that throbs faster and redder until it goes off; 0 for none.
     float Fuse = 0;
+    /// The effect of a glint that now and then runs over the model; empty for none.
+    std::string_view Glint;
+    /// Heard where it appears.
+    std::string_view Sound;
 };
+
+constexpr std::string_view GEM_GLINT = "gem_glint";
 
 constexpr ItemLook ITEMS[] = {
     {.View = "Coin", .Model = "item_coin", .ShadowSize = 0.7f},
-    {.View = "Gem", .Model = "item_gem", .ShadowSize = 0.7f, .ThrowIcon = "throw_gem"},
-    {.View = "GemSpecial", .Model = "item_gem_special", .ShadowSize = 0.9f, .ThrowIcon = "throw_gem"},
+    {.View = "Gem", .Model = "item_gem", .ShadowSize = 0.7f, .ThrowIcon = "throw_gem", .Glint = GEM_GLINT},
+    {.View = "GemSpecial",
+     .Model = "item_gem_special",
+     .ShadowSize = 0.9f,
+     .ThrowIcon = "throw_gem",
+     .Glint = GEM_GLINT},
     {.View = "Ball", .Model = "item_ball", .ShadowSize = 0.9f, .ThrowIcon = "throw_ball"},
     {.View = "GemRockLeft", .Model = "gem_rock", .ShadowSize = 2.4f, .GemSlots = true},
     {.View = "GemRockRight", .Model = "gem_rock", .Turn = {0, 180, 0}, .ShadowSize = 2.4f, .GemSlots = true},
@@ -52,7 +64,7 @@ constexpr ItemLook ITEMS[] = {
      .ShadowSize = 0.5f,
      .Projectile = true,
      .HitEffect = "hit_light"},
-    {.View = "flame", .Effect = "projectile_flame", .Projectile = true},
+    {.View = "flame", .Effect = "projectile_flame", .Projectile = true, .Sound = "gameplay/fire"},
     {.View = "dark_wave", .Effect = "projectile_dark_wave", .Projectile = true, .HitEffect = "hit_heavy"},
     {.View = "aura_wave", .Effect = "projectile_aura_wave", .Projectile = true, .HitEffect = "hit_light"},
 };
@@ -75,7 +87,7 @@ void BuildItem(SceneObject& root, const ItemLook& look) {
         SceneObject& model = root.AddChild("Model");
         model.SetLocalRotation(FromEuler(look.Turn));
         model.SetLocalScale(look.Scale);
-        Renderer& renderer = AddModel(model, look.Model);
+        MeshRenderer& renderer = AddModel(model, look.Model);
         if (look.Fuse > 0) {
             auto& fuse = model.Add<BombLoadAnimation>();
             fuse.Duration = look.Fuse;
@@ -83,6 +95,9 @@ void BuildItem(SceneObject& root, const ItemLook& look) {
             fuse.Phases = {{0.4f, Color::WHITE.WithAlpha(0.2f)},
                            {0.25f, Theme::ORANGE.WithAlpha(0.45f)},
                            {0.12f, Theme::RED.WithAlpha(0.7f)}};
+        }
+        if (!look.Glint.empty()) {
+            AddGlare(renderer, look.Glint);
         }
     }
     if (!look.Effect.empty()) {
@@ -102,6 +117,9 @@ void BuildItem(SceneObject& root, const ItemLook& look) {
     }
     if (!look.HitEffect.empty()) {
         root.Add<ProjectileHit>().HitEffect = look.HitEffect;
+    }
+    if (!look.Sound.empty()) {
+        root.Add<PlayAudioOnStart>(std::string(look.Sound), true);
     }
 }
 

@@ -97,6 +97,53 @@ TEST(Glare, SweepsTheMeshAfterEachPause) {
     }
 }
 
+// Each row raises what a tick would, and the match should be heard once for it.
+TEST(MatchSounds, EachMomentIsHeardOnce) {
+    test::ShownMatch match({{"DevuRavov", "Weapon2_DevuRavov"}, {"Dadi"}}, "ZoduvAdizGameMode");
+    SimUtil::PauseSim();
+    const auto effect = [&](std::string_view name) {
+        return [&match, name] {
+            EventSpawnEffect event;
+            event.EffectName = name;
+            match.Raise(event);
+        };
+    };
+    const auto teleport = [&match]<class Event>(Event event) {
+        return [&match, event]() mutable {
+            event.Character = match.Player(0).Handle;
+            match.Raise(event);
+        };
+    };
+    const std::function<void()> rockHit = [&match] {
+        EventHitSpawner hit;
+        hit.SpawnerId = 1;
+        match.Raise(hit);
+    };
+    const std::function<void()> flames = [&match] {
+        Projectile& flame = *match.Frame().CreateProjectile();
+        flame.ViewRef = EntityViewRef::FromGuid("flame");
+        EventViewEntityCreated created;
+        created.Entity = flame.Handle;
+        match.Raise(created);
+    };
+    const std::vector<std::pair<std::function<void()>, std::string_view>> moments = {
+        {effect("CoinCollect"), "gameplay/coin"},
+        {effect("explosion_huge"), "gameplay/explosion"},
+        {effect("character_hit"), ""},
+        {rockHit, "gameplay/rock_hit"},
+        {teleport(EventDevuRavovTeleportLeave{}), "gameplay/teleport"},
+        {teleport(EventDevuRavovTeleportArrive{}), "gameplay/teleport"},
+        {flames, "gameplay/fire"},
+    };
+    for (const auto& [raise, sound] : moments) {
+        match.Sounds().Played.clear();
+        raise();
+        match.Step();
+        EXPECT_EQ(match.Sounds().Played, sound.empty() ? std::vector<std::string>() : std::vector{std::string(sound)})
+            << sound;
+    }
+}
+
 TEST(ItemViews, FollowTheirEntitiesAndOutliveThemQuietly) {
     test::ShownMatch match({{"Vevaz"}, {"Dadi"}}, "ZoduvAdizGameMode");
     ViewTemplates::Register("Dart", [](SceneObject& root) {
