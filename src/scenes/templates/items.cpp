@@ -40,18 +40,32 @@ struct ItemLook {
     std::string_view Glint;
     /// Heard where it appears.
     std::string_view Sound;
+    /// A new view starts turned by this much, in Euler angles, and eases into its heading over ArrivalTime.
+    Vector3 ArrivalTurn{0};
+    float ArrivalTime = 0;
 };
 
 constexpr std::string_view GEM_GLINT = "gem_glint";
+/// A gem knocked off its rock lands tipped over and rights itself.
+constexpr Vector3 GEM_TUMBLE{70, 0, 40};
+constexpr float GEM_TUMBLE_TIME = 0.5f;
 
 constexpr ItemLook ITEMS[] = {
-    {.View = "Coin", .Model = "item_coin", .ShadowSize = 0.7f},
-    {.View = "Gem", .Model = "item_gem", .ShadowSize = 0.7f, .ThrowIcon = "throw_gem", .Glint = GEM_GLINT},
+    {.View = "Coin", .Model = "item_coin", .ShadowSize = 0.7f, .ArrivalTurn = {0, 150, 0}, .ArrivalTime = 0.45f},
+    {.View = "Gem",
+     .Model = "item_gem",
+     .ShadowSize = 0.7f,
+     .ThrowIcon = "throw_gem",
+     .Glint = GEM_GLINT,
+     .ArrivalTurn = GEM_TUMBLE,
+     .ArrivalTime = GEM_TUMBLE_TIME},
     {.View = "GemSpecial",
      .Model = "item_gem_special",
      .ShadowSize = 0.9f,
      .ThrowIcon = "throw_gem",
-     .Glint = GEM_GLINT},
+     .Glint = GEM_GLINT,
+     .ArrivalTurn = GEM_TUMBLE,
+     .ArrivalTime = GEM_TUMBLE_TIME},
     {.View = "Ball", .Model = "item_ball", .ShadowSize = 0.9f, .ThrowIcon = "throw_ball"},
     {.View = "GemRockLeft", .Model = "gem_rock", .ShadowSize = 2.4f, .GemSlots = true},
     {.View = "GemRockRight", .Model = "gem_rock", .Turn = {0, 180, 0}, .ShadowSize = 2.4f, .GemSlots = true},
@@ -117,6 +131,11 @@ void BuildItem(SceneObject& root, const ItemLook& look) {
     }
     if (!look.HitEffect.empty()) {
         root.Add<ProjectileHit>().HitEffect = look.HitEffect;
+    }
+    if (look.ArrivalTime > 0) {
+        auto& turn = root.Add<RotateObjectOnStart>();
+        turn.StartOffset = look.ArrivalTurn;
+        turn.RotationTime = look.ArrivalTime;
     }
     if (!look.Sound.empty()) {
         root.Add<PlayAudioOnStart>(std::string(look.Sound), true);

@@ -142,6 +142,20 @@ TEST_F(CharacterView, AHitFreezesTheAttackerAndFlashesTheVictim) {
     Match.Shot("character_heal");
 }
 
+// The podium shows the match's own character views.
+TEST_F(CharacterView, ShowsNeitherHealingNorDizzinessOnceTheMatchIsOver) {
+    Hit(1, 0, 1, DamageStyle::Knockdown);
+    Match.Run(0.4);
+    ASSERT_EQ(Match.CountObjects("character_dizzy"), 1);
+    Match.Raise(EventMatchEnded{});
+    Match.Player(0).Damageable.Health /= 2;
+    Match.Step();
+    Match.Player(0).Damageable.Health += 10;
+    Match.Run(0.2);
+    EXPECT_EQ(Match.CountObjects("character_dizzy"), 0);
+    EXPECT_EQ(Match.CountObjects("character_heal"), 0);
+}
+
 TEST_F(CharacterView, RunningRaisesDustAndOnlyTheLocalPlayerIsHeardAndShownUnsmoothed) {
     Match.Pad(0).Stick = {1, 0};
     Match.Pad(1).Stick = {-1, 0};

@@ -79,6 +79,20 @@ TEST(ConditionalDecal, ShowsOnlyOnTheFloor) {
     }
 }
 
+TEST(CircularMovement, CirclesWhereItStartedClockwiseByDegreesAFrame) {
+    test::TestWorld world;
+    SceneObject& balloon = world.Scene().AddChild("Balloon");
+    balloon.SetPosition({1, 2, 3});
+    auto& circle = balloon.Add<CircularMovement>();
+    circle.Speed = 3;
+    circle.Radius = 2;
+    for (const auto& [frames, position] :
+         {std::pair(30, Vector3(1, 0, 3)), std::pair(30, Vector3(-1, 2, 3)), std::pair(180, Vector3(3, 2, 3))}) {
+        world.Step(frames);
+        EXPECT_NEAR(glm::distance(balloon.Position(), position), 0, 1e-4) << frames;
+    }
+}
+
 TEST(Glare, SweepsTheMeshAfterEachPause) {
     test::TestWorld world;
     MeshRenderer& mesh = AddModel(world.Scene().AddChild("Gem"), "sample_crown");
@@ -95,6 +109,19 @@ TEST(Glare, SweepsTheMeshAfterEachPause) {
         EXPECT_GT(mesh.Properties.GetFloat("_ReflectionPosition"), 0);
         world.Run(0.2f);
     }
+}
+
+TEST(EffectSpawner, MarksTheFloorOnlyUnderAnExplosionThatWentOffThere) {
+    test::Stage stage;
+    auto& spawner = World::Current().Scene().AddChild("Effects").Add<EffectSpawner>();
+    for (const float height : {0.0f, 1.2f, 0.05f}) {
+        SceneObject* explosion = spawner.GetObjectFromPool("explosion_large", {0, height, 0});
+        ASSERT_TRUE(explosion);
+        stage.Step();
+        EXPECT_EQ(explosion->FindDescendant("Decals")->IsActive(), height < 0.1f) << height;
+        stage.Run(1.5);
+    }
+    EXPECT_EQ(spawner.Owner().ChildCount(), 1);
 }
 
 // Each row raises what a tick would, and the match should be heard once for it.
