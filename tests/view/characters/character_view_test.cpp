@@ -212,6 +212,24 @@ TEST_F(CharacterView, TheDeadVanishAndComeBackBlinking) {
     EXPECT_EQ(Match.CountObjects("character_heal"), 0);
 }
 
+TEST_F(CharacterView, TheCameraLooksAtWhereTheLocalPlayerDiedUntilItSpawnsAgain) {
+    const GameCamera& camera = *GameCamera::Instance();
+    ASSERT_EQ(camera.State(), GameCamera::CameraState::MatchView);
+    Hit(1, 0, Match.Player(1).Damageable.Health, DamageStyle::Normal);
+    Match.Run(0.2);
+    ASSERT_FALSE(Match.Player(1).Damageable.Alive);
+    EXPECT_EQ(camera.State(), GameCamera::CameraState::MatchView);
+
+    Hit(0, 1, Match.Player(0).Damageable.Health, DamageStyle::Normal);
+    Match.Run(0.2);
+    ASSERT_FALSE(Match.Player(0).Damageable.Alive);
+    EXPECT_EQ(camera.State(), GameCamera::CameraState::DeathView);
+    Match.Player(0).Fields.SpawnPosition = {2, 1};
+    Match.RunUntil([&] { return Match.Player(0).Damageable.Alive; });
+    Match.Step();
+    EXPECT_EQ(camera.State(), GameCamera::CameraState::MatchView);
+}
+
 TEST_F(CharacterView, ACharacterRevivedAtOnceStaysVisibleWithItsControlsAndOneBar) {
     Match.Player(0).Damageable.Health = 0;
     Match.Run(0.5);
