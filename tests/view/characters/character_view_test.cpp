@@ -224,6 +224,8 @@ TEST_F(CharacterView, TheCameraLooksAtWhereTheLocalPlayerDiedUntilItSpawnsAgain)
     Match.Run(0.2);
     ASSERT_FALSE(Match.Player(0).Damageable.Alive);
     EXPECT_EQ(camera.State(), GameCamera::CameraState::DeathView);
+    Match.Run(1.5);
+    Match.Shot("camera_death_view");
     Match.Player(0).Fields.SpawnPosition = {2, 1};
     Match.RunUntil([&] { return Match.Player(0).Damageable.Alive; });
     Match.Step();
