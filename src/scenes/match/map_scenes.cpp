@@ -1,6 +1,7 @@
 #include "scenes/match/map_scenes.h"
 
 #include "app/state/scene_names.h"
+#include "engine/render/art/art_catalog.h"
 #include "engine/render/model.h"
 #include "engine/scene/world.h"
 #include "lockstep/navigation/sim_map.h"
@@ -17,6 +18,7 @@
 #include "scenes/match/tutorial_hud.h"
 #include "view/camera/game_camera.h"
 #include "view/camera/post_camera.h"
+#include "view/effects/decorations.h"
 #include "view/effects/effects.h"
 #include "view/entities/entity_view_updater.h"
 
@@ -26,6 +28,10 @@ namespace {
 constexpr float FIELD_OF_VIEW = 40;
 constexpr float NEAR_CLIP = 1;
 constexpr float FAR_CLIP = 300;
+/// Of the balloons that bob beside the far corners of the rim: how far beyond the floor, and on what circle.
+constexpr Vector2 BALLOON_OFFSET{2.5f, -1};
+constexpr float BALLOON_BOB_RADIUS = 0.25f;
+constexpr float BALLOON_BOB_SPEED = 1.5f;
 
 struct Arena {
     const char* Scene;
@@ -67,6 +73,27 @@ void AddCamera(SceneObject& scene, const Arena& arena, bool hasReplays) {
     }
 }
 
+/// Only a theme with a THEME_balloons model has them.
+void AddBalloons(SceneObject& scene, const SimMap& map, const std::string& theme) {
+    const std::string model = theme + "_balloons";
+    if (!ArtCatalog::Has(ArtKind::Models, model)) {
+        return;
+    }
+    Vector2 farCorner(0);
+    for (const Vector2& corner : FloorOutline(map)) {
+        farCorner = glm::max(farCorner, corner);
+    }
+    for (const float side : {-1.0f, 1.0f}) {
+        SceneObject& balloons = scene.AddChild("Balloons");
+        balloons.SetPosition(Vector3(side * (farCorner.x + BALLOON_OFFSET.x), 0, farCorner.y + BALLOON_OFFSET.y));
+        AddModel(balloons, model);
+        auto& bob = balloons.Add<CircularMovement>();
+        bob.Radius = BALLOON_BOB_RADIUS;
+        // The two bunches turn opposite ways, so that they do not sway in step.
+        bob.Speed = side * BALLOON_BOB_SPEED;
+    }
+}
+
 void AddMatch(SceneObject& scene, const GameModeData& mode) {
     SceneObject& match = scene.AddChild("Match");
     match.Add<SimMapData>().MapGuid = mode.MapData;
@@ -86,6 +113,7 @@ void BuildMapScene(SceneObject& scene, const Arena& arena) {
 
     AddCamera(scene, arena, competitive);
     AddModel(scene.AddChild("Arena"), ArenaModel(map, arena.Theme));
+    AddBalloons(scene, map, arena.Theme);
     AddMatch(scene, mode);
     const MatchHud hud = BuildMatchHud(scene, mode);
     AddModeScenery(scene, map, mode, hud);

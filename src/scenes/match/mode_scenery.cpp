@@ -5,6 +5,7 @@
 #include "engine/render/renderer.h"
 #include "lockstep/navigation/sim_map.h"
 #include "menus/catalog/game_mode_collection.h"
+#include "view/effects/decorations.h"
 #include "view/hud/death_ui_manager.h"
 #include "view/hud/target_indicator.h"
 #include "view/modes/team_mode_views.h"
@@ -117,6 +118,11 @@ void AddBallScenery(SceneObject& scene, const SimMap& map, const MatchHud& hud) 
     view.GoalIndicator = indicator;
 }
 
+void AddRockGem(SceneObject& gem, std::string_view model) {
+    gem.SetLocalScale(0.7f);
+    AddGlare(AddModel(gem, model), "gem_glint");
+}
+
 void AddGemScenery(SceneObject& scene, const SimMap& map) {
     auto& view = scene.AddChild("ZoduvAdiz").Add<ZoduvAdizManager>();
     for (const StaticCollider2D& collider : map.StaticColliders) {
@@ -129,8 +135,8 @@ void AddGemScenery(SceneObject& scene, const SimMap& map) {
             view.LargeButtons[*button] = object;
         }
     }
-    view.RegularGemView = [](SceneObject& gem) { AddModel(gem, "item_gem").Owner().SetLocalScale(0.7f); };
-    view.SpecialGemView = [](SceneObject& gem) { AddModel(gem, "item_gem_special").Owner().SetLocalScale(0.7f); };
+    view.RegularGemView = [](SceneObject& gem) { AddRockGem(gem, "item_gem"); };
+    view.SpecialGemView = [](SceneObject& gem) { AddRockGem(gem, "item_gem_special"); };
 }
 
 } // namespace

@@ -1,8 +1,10 @@
+#include "app/audio/play_audio_on_start.h"
 #include "engine/render/model.h"
 #include "scenes/kit/theme.h"
 #include "scenes/templates/templates.h"
 #include "view/attacks/bomb_load_animation.h"
 #include "view/effects/blob_shadow.h"
+#include "view/effects/decorations.h"
 #include "view/effects/effects.h"
 #include "view/entities/entity_view.h"
 #include "view/entities/item_views.h"
@@ -34,12 +36,36 @@ struct ItemLook {
     bool GemSlots = false;
     /// Seconds to the blast of something that throbs faster and redder until it goes off; 0 for none.
     float Fuse = 0;
+    /// The effect of a glint that now and then runs over the model; empty for none.
+    std::string_view Glint;
+    /// Heard where it appears.
+    std::string_view Sound;
+    /// A new view starts turned by this much, in Euler angles, and eases into its heading over ArrivalTime.
+    Vector3 ArrivalTurn{0};
+    float ArrivalTime = 0;
 };
 
+constexpr std::string_view GEM_GLINT = "gem_glint";
+/// A gem knocked off its rock lands tipped over and rights itself.
+constexpr Vector3 GEM_TUMBLE{70, 0, 40};
+constexpr float GEM_TUMBLE_TIME = 0.5f;
+
 constexpr ItemLook ITEMS[] = {
-    {.View = "Coin", .Model = "item_coin", .ShadowSize = 0.7f},
-    {.View = "Gem", .Model = "item_gem", .ShadowSize = 0.7f, .ThrowIcon = "throw_gem"},
-    {.View = "GemSpecial", .Model = "item_gem_special", .ShadowSize = 0.9f, .ThrowIcon = "throw_gem"},
+    {.View = "Coin", .Model = "item_coin", .ShadowSize = 0.7f, .ArrivalTurn = {0, 150, 0}, .ArrivalTime = 0.45f},
+    {.View = "Gem",
+     .Model = "item_gem",
+     .ShadowSize = 0.7f,
+     .ThrowIcon = "throw_gem",
+     .Glint = GEM_GLINT,
+     .ArrivalTurn = GEM_TUMBLE,
+     .ArrivalTime = GEM_TUMBLE_TIME},
+    {.View = "GemSpecial",
+     .Model = "item_gem_special",
+     .ShadowSize = 0.9f,
+     .ThrowIcon = "throw_gem",
+     .Glint = GEM_GLINT,
+     .ArrivalTurn = GEM_TUMBLE,
+     .ArrivalTime = GEM_TUMBLE_TIME},
     {.View = "Ball", .Model = "item_ball", .ShadowSize = 0.9f, .ThrowIcon = "throw_ball"},
     {.View = "GemRockLeft", .Model = "gem_rock", .ShadowSize = 2.4f, .GemSlots = true},
     {.View = "GemRockRight", .Model = "gem_rock", .Turn = {0, 180, 0}, .ShadowSize = 2.4f, .GemSlots = true},
@@ -52,7 +78,7 @@ constexpr ItemLook ITEMS[] = {
      .ShadowSize = 0.5f,
      .Projectile = true,
      .HitEffect = "hit_light"},
-    {.View = "flame", .Effect = "projectile_flame", .Projectile = true},
+    {.View = "flame", .Effect = "projectile_flame", .Projectile = true, .Sound = "gameplay/fire"},
     {.View = "dark_wave", .Effect = "projectile_dark_wave", .Projectile = true, .HitEffect = "hit_heavy"},
     {.View = "aura_wave", .Effect = "projectile_aura_wave", .Projectile = true, .HitEffect = "hit_light"},
 };
@@ -75,7 +101,7 @@ void BuildItem(SceneObject& root, const ItemLook& look) {
         SceneObject& model = root.AddChild("Model");
         model.SetLocalRotation(FromEuler(look.Turn));
         model.SetLocalScale(look.Scale);
-        Renderer& renderer = AddModel(model, look.Model);
+        MeshRenderer& renderer = AddModel(model, look.Model);
         if (look.Fuse > 0) {
             auto& fuse = model.Add<BombLoadAnimation>();
             fuse.Duration = look.Fuse;
@@ -83,6 +109,9 @@ void BuildItem(SceneObject& root, const ItemLook& look) {
             fuse.Phases = {{0.4f, Color::WHITE.WithAlpha(0.2f)},
                            {0.25f, Theme::ORANGE.WithAlpha(0.45f)},
                            {0.12f, Theme::RED.WithAlpha(0.7f)}};
+        }
+        if (!look.Glint.empty()) {
+            AddGlare(renderer, look.Glint);
         }
     }
     if (!look.Effect.empty()) {
@@ -102,6 +131,14 @@ void BuildItem(SceneObject& root, const ItemLook& look) {
     }
     if (!look.HitEffect.empty()) {
         root.Add<ProjectileHit>().HitEffect = look.HitEffect;
+    }
+    if (look.ArrivalTime > 0) {
+        auto& turn = root.Add<RotateObjectOnStart>();
+        turn.StartOffset = look.ArrivalTurn;
+        turn.RotationTime = look.ArrivalTime;
+    }
+    if (!look.Sound.empty()) {
+        root.Add<PlayAudioOnStart>(std::string(look.Sound), true);
     }
 }
 

@@ -1,6 +1,9 @@
 #include "scenes/templates/templates.h"
 
 #include "engine/render/model.h"
+#include "engine/render/particle_system.h"
+#include "view/effects/decorations.h"
+#include "view/effects/effects.h"
 #include "view/entities/entity_view.h"
 
 namespace tussel {
@@ -22,6 +25,27 @@ void BuildTutorialWall(SceneObject& root) {
     }
 }
 
+/// An effect that the simulation places, with marks on the floor that show only when it went off there.
+struct MarkedEffect {
+    std::string_view Name;
+    std::string_view Marks;
+};
+
+constexpr MarkedEffect MARKED_EFFECTS[] = {
+    {"explosion_small", "explosion_scorch"},
+    {"explosion_mine", "explosion_scorch"},
+    {"explosion_large", "explosion_scorch_large"},
+    {"explosion_huge", "explosion_scorch_huge"},
+};
+
+void BuildMarkedEffect(SceneObject& root, const MarkedEffect& effect) {
+    AddEffect(root, effect.Name);
+    SceneObject& marks = root.AddChild("Decals");
+    AddEffect(marks, effect.Marks);
+    root.Add<ConditionalDecal>().DecalsRoot = marks;
+    root.Add<PooledEffect>();
+}
+
 } // namespace
 
 void RegisterTemplates() {
@@ -35,6 +59,12 @@ void RegisterTemplates() {
 
     // Items and parts of arenas
     ViewTemplates::Register("TutorialWall", BuildTutorialWall);
+
+    // Effects
+    for (const MarkedEffect& effect : MARKED_EFFECTS) {
+        Templates::Register(std::string(effect.Name),
+                            [&effect](SceneObject& root) { BuildMarkedEffect(root, effect); });
+    }
 }
 
 } // namespace tussel

@@ -1,5 +1,6 @@
 #include "view/attacks/weapon_views.h"
 
+#include "app/audio/tussel_audio.h"
 #include "base/log.h"
 #include "engine/ui/ui_tweens.h"
 #include "match/runner/sim_util.h"
@@ -14,6 +15,8 @@ namespace tussel {
 namespace {
 
 constexpr float POP_SECONDS = 0.1f;
+/// Heard where the wielder leaves and where it comes back.
+constexpr std::string_view TELEPORT_SOUND = "gameplay/teleport";
 
 const LauncherSpec* LauncherOf(const Character& character) {
     const auto* spec = dynamic_cast<const LauncherSpec*>(&character.Weapon());
@@ -107,17 +110,18 @@ void LargeBombView::OnUpdate() {
 
 void TeleportView::OnEnable() {
     m_events.push_back(EventDevuRavovTeleportLeave::OnRaised.Add([this](const EventDevuRavovTeleportLeave& event) {
-        if (event.Character == CharacterRef() && !TeleportLeaveEffect.empty()) {
-            Effects::Spawn(TeleportLeaveEffect, OnTheGround(event.Position));
+        if (event.Character == CharacterRef()) {
+            TusselAudio::Play(TELEPORT_SOUND, Effects::Spawn(TeleportLeaveEffect, OnTheGround(event.Position)));
         }
     }));
     m_events.push_back(EventDevuRavovTeleportArrive::OnRaised.Add([this](const EventDevuRavovTeleportArrive& event) {
         if (event.Character != CharacterRef()) {
             return;
         }
-        if (const Character* character = GetCharacter(); character && !TeleportArriveEffect.empty()) {
-            Effects::Spawn(TeleportArriveEffect, OnTheGround(event.Position),
-                           TusselFPUtils::HeadingToRotation(character->Transform2D.Rotation));
+        if (const Character* character = GetCharacter()) {
+            TusselAudio::Play(TELEPORT_SOUND,
+                              Effects::Spawn(TeleportArriveEffect, OnTheGround(event.Position),
+                                             TusselFPUtils::HeadingToRotation(character->Transform2D.Rotation)));
         }
         Actions().PlayAnimationWithSpeed("ExtraAnimation", 1);
     }));

@@ -7,6 +7,7 @@
 #include "sim/state/frame.h"
 #include "sim/state/modes/game_mode_spec.h"
 #include "view/characters/character_actions.h"
+#include "view/entities/entity_view.h"
 #include "view/hud/match_intro.h"
 
 namespace tussel {
@@ -90,7 +91,7 @@ void GameCamera::SetPlayer(SceneObject& player) {
 }
 
 bool GameCamera::IsFollowing(EntityHandle entity) const {
-    return Player() && !entity;
+    return Player() && entity && EntityViewRoot::EntityOf(*Player()) == entity;
 }
 
 void GameCamera::SetCameraState(CameraState state, float duration) {

@@ -30,10 +30,11 @@ void CharacterStatusEffects::OnEnable() {
             m_lastHealth.reset();
         }
     });
+    m_matchEnded = EventMatchEnded::OnRaised.Add([this](const EventMatchEnded&) { m_matchOver = true; });
 }
 
 void CharacterStatusEffects::OnUpdate() {
-    const Character* character = SimUtil::GetCharacter(EntityViewRoot::EntityOf(Owner()));
+    const Character* character = m_matchOver ? nullptr : SimUtil::GetCharacter(EntityViewRoot::EntityOf(Owner()));
     ShowDizziness(character && SimUtil::Running() && IsDizzy(*character));
     if (character) {
         ShowHealing(*character);

@@ -60,4 +60,12 @@ void Glare::StartGlint() {
     m_sparkle->Play();
 }
 
+Glare& AddGlare(MeshRenderer& target, std::string_view effect) {
+    SceneObject& glint = target.Owner().AddChild("Glare");
+    AddEffect(glint, effect).PlayOnWake = false;
+    auto& glare = glint.Add<Glare>();
+    glare.Target = target;
+    return glare;
+}
+
 } // namespace tussel

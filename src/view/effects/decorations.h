@@ -58,4 +58,8 @@ private:
     float m_glintTime = 0;
 };
 
+/// Gives the renderer's object a child that glints over it with the named particle effect, whose one round is one
+/// glint. The renderer's materials should be "glare" ones for the band to show.
+Glare& AddGlare(MeshRenderer& target, std::string_view effect);
+
 } // namespace tussel

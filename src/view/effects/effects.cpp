@@ -1,5 +1,6 @@
 #include "view/effects/effects.h"
 
+#include "app/audio/tussel_audio.h"
 #include "base/log.h"
 #include "engine/render/art/art_catalog.h"
 #include "engine/render/particle_system.h"
@@ -11,6 +12,23 @@ namespace tussel {
 namespace {
 
 constexpr float SPENT_CHECK_INTERVAL = 0.5f;
+
+/// The effects that the simulation asks for and that make a sound.
+struct EffectSound {
+    std::string_view Effect;
+    std::string_view Sound;
+};
+
+constexpr EffectSound EFFECT_SOUNDS[] = {
+    {"CoinCollect", "gameplay/coin"},         {"explosion_small", "gameplay/explosion"},
+    {"explosion_mine", "gameplay/explosion"}, {"explosion_large", "gameplay/explosion"},
+    {"explosion_huge", "gameplay/explosion"},
+};
+
+std::string_view SoundOf(std::string_view effect) {
+    const auto* found = std::ranges::find(EFFECT_SOUNDS, effect, &EffectSound::Effect);
+    return found == std::end(EFFECT_SOUNDS) ? std::string_view() : found->Sound;
+}
 
 /// The effect is placed before it wakes, so that its first particles start in the right spot.
 template <class Watcher, class Place> SceneObject& Create(std::string_view name, SceneObject& parent, Place place) {
@@ -98,7 +116,10 @@ SceneObject* EffectSpawner::GetObjectFromPool(std::string_view name, Vector3 pos
 
 void EffectSpawner::OnEnable() {
     m_spawnEffect = EventSpawnEffect::OnRaised.Add([this](const EventSpawnEffect& event) {
-        GetObjectFromPool(event.EffectName, TusselFPUtils::SimToEngineVector3(event.Position));
+        SceneObject* effect = GetObjectFromPool(event.EffectName, TusselFPUtils::SimToEngineVector3(event.Position));
+        if (effect) {
+            TusselAudio::Play(SoundOf(event.EffectName), effect);
+        }
     });
 }
 

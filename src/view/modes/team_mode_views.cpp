@@ -223,6 +223,7 @@ void ZoduvAdizManager::HitRock(const EventHitSpawner& event) {
         return;
     }
     m_gemRocks[event.SpawnerId]->Hit();
+    TusselAudio::Play("gameplay/rock_hit", &m_gemRocks[event.SpawnerId]->Owner());
     auto& gems = m_gemQueues[event.SpawnerId];
     if (!gems.empty()) {
         if (gems.front()) {

@@ -1,5 +1,6 @@
 #include "view/tutorial/tutorial_flow.h"
 
+#include "app/audio/tussel_audio.h"
 #include "app/session/orvane_session.h"
 #include "app/state/setting_keys.h"
 #include "app/state/user_settings.h"
@@ -336,7 +337,7 @@ Routine TutorialFlow::DestroyWall(EntityHandle wall) {
             continue;
         }
         const Vector3 at = block->Position();
-        Effects::Spawn(WallDestroyEffect, Vector3(at.x, 0, at.z));
+        TusselAudio::Play("gameplay/crumble", Effects::Spawn(WallDestroyEffect, Vector3(at.x, 0, at.z)));
         block->Destroy();
         co_await Wait::Seconds(0.2f);
     }

@@ -142,6 +142,20 @@ TEST_F(CharacterView, AHitFreezesTheAttackerAndFlashesTheVictim) {
     Match.Shot("character_heal");
 }
 
+// The podium shows the match's own character views.
+TEST_F(CharacterView, ShowsNeitherHealingNorDizzinessOnceTheMatchIsOver) {
+    Hit(1, 0, 1, DamageStyle::Knockdown);
+    Match.Run(0.4);
+    ASSERT_EQ(Match.CountObjects("character_dizzy"), 1);
+    Match.Raise(EventMatchEnded{});
+    Match.Player(0).Damageable.Health /= 2;
+    Match.Step();
+    Match.Player(0).Damageable.Health += 10;
+    Match.Run(0.2);
+    EXPECT_EQ(Match.CountObjects("character_dizzy"), 0);
+    EXPECT_EQ(Match.CountObjects("character_heal"), 0);
+}
+
 TEST_F(CharacterView, RunningRaisesDustAndOnlyTheLocalPlayerIsHeardAndShownUnsmoothed) {
     Match.Pad(0).Stick = {1, 0};
     Match.Pad(1).Stick = {-1, 0};
@@ -196,6 +210,26 @@ TEST_F(CharacterView, TheDeadVanishAndComeBackBlinking) {
     Match.Run(2.1);
     EXPECT_TRUE(Body(1).IsEnabled());
     EXPECT_EQ(Match.CountObjects("character_heal"), 0);
+}
+
+TEST_F(CharacterView, TheCameraLooksAtWhereTheLocalPlayerDiedUntilItSpawnsAgain) {
+    const GameCamera& camera = *GameCamera::Instance();
+    ASSERT_EQ(camera.State(), GameCamera::CameraState::MatchView);
+    Hit(1, 0, Match.Player(1).Damageable.Health, DamageStyle::Normal);
+    Match.Run(0.2);
+    ASSERT_FALSE(Match.Player(1).Damageable.Alive);
+    EXPECT_EQ(camera.State(), GameCamera::CameraState::MatchView);
+
+    Hit(0, 1, Match.Player(0).Damageable.Health, DamageStyle::Normal);
+    Match.Run(0.2);
+    ASSERT_FALSE(Match.Player(0).Damageable.Alive);
+    EXPECT_EQ(camera.State(), GameCamera::CameraState::DeathView);
+    Match.Run(1.5);
+    Match.Shot("camera_death_view");
+    Match.Player(0).Fields.SpawnPosition = {2, 1};
+    Match.RunUntil([&] { return Match.Player(0).Damageable.Alive; });
+    Match.Step();
+    EXPECT_EQ(camera.State(), GameCamera::CameraState::MatchView);
 }
 
 TEST_F(CharacterView, ACharacterRevivedAtOnceStaysVisibleWithItsControlsAndOneBar) {

@@ -79,6 +79,20 @@ TEST(ConditionalDecal, ShowsOnlyOnTheFloor) {
     }
 }
 
+TEST(CircularMovement, CirclesWhereItStartedClockwiseByDegreesAFrame) {
+    test::TestWorld world;
+    SceneObject& balloon = world.Scene().AddChild("Balloon");
+    balloon.SetPosition({1, 2, 3});
+    auto& circle = balloon.Add<CircularMovement>();
+    circle.Speed = 3;
+    circle.Radius = 2;
+    for (const auto& [frames, position] :
+         {std::pair(30, Vector3(1, 0, 3)), std::pair(30, Vector3(-1, 2, 3)), std::pair(180, Vector3(3, 2, 3))}) {
+        world.Step(frames);
+        EXPECT_NEAR(glm::distance(balloon.Position(), position), 0, 1e-4) << frames;
+    }
+}
+
 TEST(Glare, SweepsTheMeshAfterEachPause) {
     test::TestWorld world;
     MeshRenderer& mesh = AddModel(world.Scene().AddChild("Gem"), "sample_crown");
@@ -94,6 +108,66 @@ TEST(Glare, SweepsTheMeshAfterEachPause) {
         EXPECT_TRUE(sparkle.IsPlaying());
         EXPECT_GT(mesh.Properties.GetFloat("_ReflectionPosition"), 0);
         world.Run(0.2f);
+    }
+}
+
+TEST(EffectSpawner, MarksTheFloorOnlyUnderAnExplosionThatWentOffThere) {
+    test::Stage stage;
+    auto& spawner = World::Current().Scene().AddChild("Effects").Add<EffectSpawner>();
+    for (const float height : {0.0f, 1.2f, 0.05f}) {
+        SceneObject* explosion = spawner.GetObjectFromPool("explosion_large", {0, height, 0});
+        ASSERT_TRUE(explosion);
+        stage.Step();
+        EXPECT_EQ(explosion->FindDescendant("Decals")->IsActive(), height < 0.1f) << height;
+        stage.Run(1.5);
+    }
+    EXPECT_EQ(spawner.Owner().ChildCount(), 1);
+}
+
+// Each row raises what a tick would, and the match should be heard once for it.
+TEST(MatchSounds, EachMomentIsHeardOnce) {
+    test::ShownMatch match({{"DevuRavov", "Weapon2_DevuRavov"}, {"Dadi"}}, "ZoduvAdizGameMode");
+    SimUtil::PauseSim();
+    const auto effect = [&](std::string_view name) {
+        return [&match, name] {
+            EventSpawnEffect event;
+            event.EffectName = name;
+            match.Raise(event);
+        };
+    };
+    const auto teleport = [&match]<class Event>(Event event) {
+        return [&match, event]() mutable {
+            event.Character = match.Player(0).Handle;
+            match.Raise(event);
+        };
+    };
+    const std::function<void()> rockHit = [&match] {
+        EventHitSpawner hit;
+        hit.SpawnerId = 1;
+        match.Raise(hit);
+    };
+    const std::function<void()> flames = [&match] {
+        Projectile& flame = *match.Frame().CreateProjectile();
+        flame.ViewRef = EntityViewRef::FromGuid("flame");
+        EventViewEntityCreated created;
+        created.Entity = flame.Handle;
+        match.Raise(created);
+    };
+    const std::vector<std::pair<std::function<void()>, std::string_view>> moments = {
+        {effect("CoinCollect"), "gameplay/coin"},
+        {effect("explosion_huge"), "gameplay/explosion"},
+        {effect("character_hit"), ""},
+        {rockHit, "gameplay/rock_hit"},
+        {teleport(EventDevuRavovTeleportLeave{}), "gameplay/teleport"},
+        {teleport(EventDevuRavovTeleportArrive{}), "gameplay/teleport"},
+        {flames, "gameplay/fire"},
+    };
+    for (const auto& [raise, sound] : moments) {
+        match.Sounds().Played.clear();
+        raise();
+        match.Step();
+        EXPECT_EQ(match.Sounds().Played, sound.empty() ? std::vector<std::string>() : std::vector{std::string(sound)})
+            << sound;
     }
 }
 

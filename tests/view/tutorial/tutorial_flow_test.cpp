@@ -127,7 +127,7 @@ TEST_F(TutorialView, ShowsAFingerHintOnlyWhileItsLessonLasts) {
     EXPECT_FALSE(FingerShown());
 }
 
-TEST_F(TutorialView, CrumblesARemovedWallBlockByBlock) {
+TEST_F(TutorialView, CrumblesARemovedWallBlockByBlockWithASoundEach) {
     const Wall& wall = *Match.Frame().GetAllWalls().begin();
     const int blocks = static_cast<int>(EntityViewUpdater::ViewOf(wall.EntityRef())->Owner().Children().size());
     ASSERT_GT(blocks, 1);
@@ -140,6 +140,7 @@ TEST_F(TutorialView, CrumblesARemovedWallBlockByBlock) {
     EXPECT_EQ(test::Stage::CountObjects("Block"), before);
     Match.Run(0.2 * (blocks - 1) + 0.3);
     EXPECT_EQ(test::Stage::CountObjects("Block"), before - blocks);
+    EXPECT_EQ(Match.Sounds().Count("gameplay/crumble"), blocks);
 }
 
 } // namespace
