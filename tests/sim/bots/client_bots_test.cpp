@@ -60,8 +60,16 @@ TEST(ClientBots, ThinkingTwiceATickAttackAgainAndAgainAndScoreWithoutTouchingThe
     game.InputSource = [&bots](int, int player) { return player == 0 ? Input{} : bots.GetBotInputForPlayer(player); };
     int hits = 0;
     std::vector<int> scores;
+    // Being knocked about is all that the seat without input may do.
+    std::vector<EntityRefCharacter> actors;
     game.Callbacks.OnEvent.Listen([&](const SimEventBase& event) {
         hits += event.Id() == EventCharacterDamaged::ID;
+        if (event.Id() == EventCharacterAction::ID) {
+            const auto& action = static_cast<const EventCharacterAction&>(event);
+            if (action.Type != CharacterActionType::Knockdown && action.Type != CharacterActionType::Stun) {
+                actors.push_back(action.Character);
+            }
+        }
         if (event.Id() == EventMatchEnded::ID) {
             const MatchResults& results = static_cast<const EventMatchEnded&>(event).Results;
             for (const Fixed score : results.TeamScores.First(results.TeamCount)) {
@@ -82,7 +90,12 @@ TEST(ClientBots, ThinkingTwiceATickAttackAgainAndAgainAndScoreWithoutTouchingThe
     }
 
     ASSERT_EQ(scores.size(), 4U);
-    EXPECT_EQ(scores[0], 0);
+    auto& verified = static_cast<Frame&>(*session.VerifiedFrame());
+    EXPECT_EQ(std::ranges::count_if(actors,
+                                    [&](EntityRefCharacter actor) {
+                                        return verified.GetCharacter(actor)->Fields.Player == PlayerSlot::FromIndex(0);
+                                    }),
+              0);
     EXPECT_GT(std::accumulate(scores.begin(), scores.end(), 0), 10);
     EXPECT_GT(hits, 20);
     EXPECT_EQ(changedFrames, 0);
