@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace tussel {
 namespace {
@@ -93,7 +94,12 @@ private:
                 // Nothing after it is reached, and nothing before it did anything: it plays the whole chain.
                 return last;
             }
-            kept.push_back(std::move(last.Task));
+            if (IsPlain(last.Task) && last.Task.IsObject() && TaskName(last.Task) == TaskName(task)) {
+                // A chain inside a chain of its kind runs its children as if they were the outer one's.
+                std::ranges::copy(last.Task.At("Children").AsArray(), std::back_inserter(kept));
+            } else {
+                kept.push_back(std::move(last.Task));
+            }
         }
         if (kept.empty()) {
             // Every child goes on at once, and so does the chain: the last one alone plays the same.
