@@ -365,10 +365,12 @@ void TreeState::TellParent(int task, TreeStatus& status) {
 template <class ParentHooks> void TreeState::TellParent(int task, TreeStatus& status) {
     if constexpr (std::is_void_v<ParentHooks>) {
         TellParent(task, status);
-    } else if (m_run != m_tickedRun) {
-        // A hook has set the tree up afresh, and the parent at this place may be of another class.
-        TellParent(task, status);
     } else {
+        if (m_run != m_tickedRun) {
+            // A hook has set the tree up afresh, and the parent at this place may be of another class.
+            TellParent(task, status);
+            return;
+        }
         const Node& node = m_nodes[task];
         if (node.IsConditional) {
             WatchConditional(task, status);
