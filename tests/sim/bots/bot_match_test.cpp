@@ -68,18 +68,28 @@ TEST(ShippedTrees, DeclareTheBotsVariablesRepeatForeverAndPressOnlyThroughOddGat
     const LogCapture log;
     const AI ai = AI::Load();
     std::vector<std::shared_ptr<const TreeAsset>> trees;
-    trees.reserve(ai.DefaultBehaviors.size());
+    // Also as each level plays them, with their level tests decided: none is left for the bots to make.
+    std::set<const TreeAsset*> decidedTrees;
+    const auto add = [&](const std::shared_ptr<const TreeAsset>& tree, const AITree::Decided& forLevel) {
+        trees.push_back(tree);
+        for (const auto& decided : forLevel) {
+            ASSERT_NE(decided, nullptr);
+            trees.push_back(decided);
+            decidedTrees.insert(decided.get());
+        }
+    };
     for (const AI::DefaultBehavior& standard : ai.DefaultBehaviors) {
-        trees.push_back(standard.Tree);
+        add(standard.Tree, standard.ForLevel);
     }
     for (const AITree::Option& option : ai.Options) {
-        trees.push_back(option.Tree);
+        add(option.Tree, option.ForLevel);
     }
-    ASSERT_EQ(trees.size(), 7U);
+    ASSERT_EQ(trees.size(), 7U * 4);
     int pressesSeen = 0;
 
     const std::set<std::string_view> presses = {"AttackCharacter", "AttackClosestSpawner", "ThrowStuffToHatch", "Dodge",
                                                 "ActivateSuperAbility"};
+    const std::set<std::string_view> levelTests = {"IfEasy", "IfEasyOrMedium", "IfMedium", "IfMediumOrHard", "IfHard"};
     for (const auto& tree : trees) {
         EXPECT_EQ(tree->Data().Version, "1.5.11");
         const Json data = Json::Parse(tree->Data().JSONSerialization);
@@ -101,6 +111,9 @@ TEST(ShippedTrees, DeclareTheBotsVariablesRepeatForeverAndPressOnlyThroughOddGat
             const std::string_view name = TaskName(*task);
             SCOPED_TRACE(fmt::format("task {} ({})", task->At("ID").AsInt64(), name));
             EXPECT_NE(name, "Wait");
+            if (decidedTrees.contains(tree.get())) {
+                EXPECT_FALSE(levelTests.contains(name));
+            }
             EXPECT_NE(BotTreeTypes().CreateTask(task->At("Type").AsString()), nullptr);
             if (IsSkipCounter(*task)) {
                 const std::int64_t count = task->At("SharedIntCount").At("Int32mValue").AsInt64();
@@ -221,14 +234,18 @@ TEST_F(BotMatches, OfTheTutorialsTreesDoWhatTheirNamesSay) {
     EXPECT_THAT(Log.Errors(), IsEmpty());
 }
 
-TEST_F(BotMatches, EndInEveryModeAtEveryLevelWithGoalsAndNoError) {
+// The bots play trees with their level decided, while a recording stores the trees as authored, which test the level
+// as they go: the replay shows that both play the same match.
+TEST_F(BotMatches, EndInEveryModeAtEveryLevelWithGoalsAndNoErrorAndPlayBackTheSame) {
     for (const CompetitiveMode& mode : COMPETITIVE_MODES) {
         for (const BotDifficulty level : {BotDifficulty::Easy, BotDifficulty::Medium, BotDifficulty::Hard}) {
             SCOPED_TRACE(fmt::format("{} {}", mode.Name, EnumName(level)));
-            const MatchReport report = BotMatch(Bots, mode, {.Seed = 1, .Difficulty = level}).Play();
+            BotMatch match(Bots, mode, {.Seed = 1, .Difficulty = level, .IsRecorded = true});
+            const MatchReport report = match.Play();
             EXPECT_EQ(report.Errors, 0);
             ASSERT_FALSE(report.Scores.empty());
             EXPECT_GT(std::accumulate(report.Scores.begin(), report.Scores.end(), 0), 0);
+            EXPECT_EQ(PlayRecording(match.Recording("{}")), report);
         }
     }
     EXPECT_THAT(Log.Errors(), IsEmpty());

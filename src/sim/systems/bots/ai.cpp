@@ -2,6 +2,7 @@
 
 #include "base/json_file.h"
 #include "lockstep/sim_log.h"
+#include "sim/systems/bots/level_trees.h"
 #include "sim/systems/trees/formats/tree_branches.h"
 #include "sim/systems/trees/formats/tree_outline.h"
 #include "sim/systems/trees/tree_error.h"
@@ -31,11 +32,19 @@ TUSSEL_FIELDS(AIFile::DefaultBehavior, BattleType, Tree)
 TUSSEL_FIELDS(AIFile::Option, Behavior, Tree)
 TUSSEL_FIELDS(AIFile, PlayerLevelForMedium, PlayerLevelForHard, DefaultBehaviors, Options)
 
-std::shared_ptr<const TreeAsset> LoadTree(const Path& folder, const std::string& name, const Json& common) {
+/// The tree as authored, and as it plays at each level.
+AITree::Option LoadTree(const Path& folder, const std::string& name, const Json& common) {
     const Path file = folder / "trees" / (name + ".json");
     const Json outline = ParseJsonFile(file);
     try {
-        return std::make_shared<TreeAsset>(CompileTreeOutline(ExpandTreeBranches(outline, common), BotTreeTypes()));
+        const Json expanded = ExpandTreeBranches(outline, common);
+        AITree::Option loaded{.Tree = std::make_shared<TreeAsset>(CompileTreeOutline(expanded, BotTreeTypes()))};
+        for (std::size_t i = 0; i < loaded.ForLevel.size(); ++i) {
+            const auto level = static_cast<BotDifficulty>(static_cast<std::size_t>(BotDifficulty::Easy) + i);
+            loaded.ForLevel[i] = std::make_shared<TreeAsset>(
+                CompileTreeOutline(DecideLevelTests(expanded, level, BotTreeTypes()), BotTreeTypes()));
+        }
+        return loaded;
     } catch (const std::runtime_error& error) {
         throw TreeError(fmt::format("{}: {}", file.native(), error.what()));
     }
@@ -49,10 +58,12 @@ AI AI::Load(const Path& folder) {
 
     AI ai{.PlayerLevelForMedium = file.PlayerLevelForMedium, .PlayerLevelForHard = file.PlayerLevelForHard};
     for (const AIFile::DefaultBehavior& entry : file.DefaultBehaviors) {
-        ai.DefaultBehaviors.push_back({entry.BattleType, LoadTree(folder, entry.Tree, common)});
+        AITree::Option loaded = LoadTree(folder, entry.Tree, common);
+        ai.DefaultBehaviors.push_back({entry.BattleType, std::move(loaded.Tree), std::move(loaded.ForLevel)});
     }
     for (const AIFile::Option& entry : file.Options) {
-        ai.Options.push_back({entry.Behavior, LoadTree(folder, entry.Tree, common)});
+        AITree::Option& loaded = ai.Options.emplace_back(LoadTree(folder, entry.Tree, common));
+        loaded.Behavior = entry.Behavior;
     }
     return ai;
 }
@@ -62,7 +73,7 @@ std::vector<AITree::Option> AI::GetOptions(tussel::BattleType battleType) const 
     if (standard == DefaultBehaviors.end()) {
         throw TreeError(fmt::format("Missing default behavior for battle type {}.", EnumName(battleType)));
     }
-    std::vector<AITree::Option> options{{BotBehavior::Default, standard->Tree}};
+    std::vector<AITree::Option> options{{BotBehavior::Default, standard->Tree, standard->ForLevel}};
     for (const AITree::Option& option : Options) {
         if (option.Behavior == BotBehavior::Default) {
             Log::Error("{} should not appear in AI.Options. Use AI.DefaultBehaviors instead.",

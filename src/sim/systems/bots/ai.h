@@ -11,6 +11,7 @@ struct AI {
     struct DefaultBehavior {
         tussel::BattleType BattleType{};
         std::shared_ptr<const TreeAsset> Tree;
+        AITree::Decided ForLevel{};
     };
 
     static constexpr int MaxAIPlayers = BotBrains::POOL_SIZE;

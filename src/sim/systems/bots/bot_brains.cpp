@@ -23,13 +23,18 @@ void AITree::SetDifficulty(BotDifficulty difficulty) {
     m_difficulty = difficulty;
 }
 
-void AITree::SetBehavior(BotBehavior behavior) {
+const std::shared_ptr<const TreeAsset>& AITree::Option::TreeFor(BotDifficulty level) const {
+    const auto index = static_cast<std::size_t>(level) - static_cast<std::size_t>(BotDifficulty::Easy);
+    return index < ForLevel.size() && ForLevel[index] ? ForLevel[index] : Tree;
+}
+
+void AITree::SetBehavior(BotBehavior behavior, BotDifficulty level) {
     const auto option = std::ranges::find(m_options, behavior, &Option::Behavior);
     if (option == m_options.end()) {
         Log::Error("No tree for behavior {}.", EnumName(behavior));
         return;
     }
-    Instance.SetAsset(option->Tree);
+    Instance.SetAsset(option->TreeFor(level));
     Instance.DisableBehavior();
 }
 

@@ -4,6 +4,7 @@
 #include "sim/systems/bots/bot_difficulty.h"
 #include "sim/systems/trees/tree_runner.h"
 
+#include <array>
 #include <deque>
 
 namespace tussel {
@@ -16,9 +17,17 @@ const TreeTypeRegistry& BotTreeTypes();
 /// One tree of the pool, which knows the asset for each behaviour and how well to play.
 class AITree {
 public:
+    /// The same tree for each level, with its level tests decided (level_trees.h), for Easy, Medium and Hard.
+    using Decided = std::array<std::shared_ptr<const TreeAsset>, 3>;
+
     struct Option {
         BotBehavior Behavior{};
+        /// As authored, and as a replay stores it.
         std::shared_ptr<const TreeAsset> Tree;
+        /// Empty for a replay's trees, which run as stored.
+        Decided ForLevel{};
+
+        const std::shared_ptr<const TreeAsset>& TreeFor(BotDifficulty level) const;
     };
 
     TreeInstance Instance;
@@ -29,8 +38,9 @@ public:
     BotDifficulty Difficulty() const { return m_difficulty; }
     /// Auto is logged as an error, and taken as Easy.
     void SetDifficulty(BotDifficulty difficulty);
-    /// Takes the first option for the behaviour, parked. With none, logs an error and keeps its tree.
-    void SetBehavior(BotBehavior behavior);
+    /// Takes the first option for the behaviour, as it plays at that level, parked. With none, logs an error and keeps
+    /// its tree.
+    void SetBehavior(BotBehavior behavior, BotDifficulty level);
 
 private:
     std::span<const Option> m_options;

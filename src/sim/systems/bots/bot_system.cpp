@@ -131,15 +131,16 @@ BotSystem::Binding* BotSystem::BindUnusedBehavior(IBotFrame& frame, const Charac
         return nullptr;
     }
     AITree& behavior = m_brainsInUse->Trees()[m_behaviors.size()];
-    behavior.SetBehavior(character.Fields.BotBehavior);
-
     const bool isOverridden = m_obeysSwitches && AIHelpers::BotsDifficulty != BotDifficulty::Auto;
+    const BotDifficulty level = isOverridden ? AIHelpers::BotsDifficulty : behavior.Difficulty();
+    behavior.SetBehavior(character.Fields.BotBehavior, level);
+
     TreeInstance& tree = behavior.Instance;
     tree.Set(AIVariables::SYSTEM, this);
     tree.Set(AIVariables::CHARACTER_ID, character.Fields.CharacterId);
     tree.Set(AIVariables::TEAM_ID, character.Fields.TeamId);
     tree.Set(AIVariables::SPAWN_POSITION, character.Fields.SpawnPosition);
-    tree.Set(AIVariables::DIFFICULTY, isOverridden ? AIHelpers::BotsDifficulty : behavior.Difficulty());
+    tree.Set(AIVariables::DIFFICULTY, level);
     if (const RuntimePlayer* player = frame.GetPlayerData(character.Fields.Player)) {
         tree.ObjectName += fmt::format(" [{}]", player->PlayerId.value_or(""));
     }

@@ -104,6 +104,14 @@ template <class Visit> decltype(auto) WithHooks(KnownParent kind, Visit&& visit)
     return visit(ParentHooks<TreeParentTask>{});
 }
 
+/// A task's own hooks, looked up once for a push, a run or a pop.
+template <class Visit> decltype(auto) WithOwnHooks(bool isParent, KnownParent kind, Visit&& visit) {
+    if (!isParent) {
+        return visit(LeafHooks{});
+    }
+    return WithHooks(kind, visit);
+}
+
 } // namespace
 
 void TreeState::Tick() {
@@ -166,11 +174,8 @@ TreeStatus TreeState::RunTask(int task, int stack, TreeStatus status) {
 }
 
 template <class ParentHooks> TreeStatus TreeState::RunTask(int task, int stack, TreeStatus status) {
-    if (!m_nodes[task].AsParent) {
-        return RunTask<ParentHooks, LeafHooks>(task, stack, status);
-    }
-    return WithHooks(m_nodes[task].Kind,
-                     [&](auto hooks) { return RunTask<ParentHooks, decltype(hooks)>(task, stack, status); });
+    return WithOwnHooks(m_nodes[task].AsParent, m_nodes[task].Kind,
+                        [&](auto hooks) { return RunTask<ParentHooks, decltype(hooks)>(task, stack, status); });
 }
 
 template <class ParentHooks, class OwnHooks> TreeStatus TreeState::RunTask(int task, int stack, TreeStatus status) {
@@ -269,11 +274,8 @@ void TreeState::WarnOfExecutionLimit() const {
 }
 
 void TreeState::PushTask(int task, int stack) {
-    if (!m_nodes[task].AsParent) {
-        PushTask<LeafHooks>(task, stack);
-    } else {
-        WithHooks(m_nodes[task].Kind, [&](auto hooks) { PushTask<decltype(hooks)>(task, stack); });
-    }
+    WithOwnHooks(m_nodes[task].AsParent, m_nodes[task].Kind,
+                 [&](auto hooks) { PushTask<decltype(hooks)>(task, stack); });
 }
 
 template <class OwnHooks> void TreeState::PushTask(int task, int stack) {
@@ -306,7 +308,10 @@ template <class OwnHooks> void TreeState::PushTask(int task, int stack) {
 }
 
 void TreeState::PopTask(int task, int stack, TreeStatus& status, PopOptions options) {
-    PopTask<void, void>(task, stack, status, options);
+    if (task != NONE) {
+        WithOwnHooks(m_nodes[task].AsParent, m_nodes[task].Kind,
+                     [&](auto hooks) { PopTask<void, decltype(hooks)>(task, stack, status, options); });
+    }
 }
 
 template <class ParentHooks, class OwnHooks>
@@ -317,15 +322,12 @@ void TreeState::PopTask(int task, int stack, TreeStatus& status, PopOptions opti
     m_stacks[stack].Tasks.pop_back();
     m_stacks[stack].PendingStatus = Inactive;
 
+    constexpr bool IS_LEAF = std::is_same_v<OwnHooks, LeafHooks>;
     TreeTask& popped = *m_nodes[task].Task;
-    if constexpr (std::is_same_v<OwnHooks, LeafHooks>) {
+    if constexpr (IS_LEAF) {
         popped.OnEnd();
-    } else if constexpr (!std::is_void_v<OwnHooks>) {
-        OwnHooks::OnEnd(*m_nodes[task].AsParent);
-    } else if (TreeParentTask* parent = m_nodes[task].AsParent) {
-        WithHooks(m_nodes[task].Kind, [&](auto hooks) { hooks.OnEnd(*parent); });
     } else {
-        popped.OnEnd();
+        OwnHooks::OnEnd(*m_nodes[task].AsParent);
     }
     popped.NodeData.PushTime = -1;
     popped.NodeData.PopTime = m_runner.Time.RealtimeSinceStartup;
@@ -336,10 +338,10 @@ void TreeState::PopTask(int task, int stack, TreeStatus& status, PopOptions opti
 
     TellParent<ParentHooks>(task, status);
     // Most trees have neither parents that run again every tick nor conditionals that abort.
-    if (m_nodes[task].AsParent && !m_reevaluatedParents.empty()) {
+    if (!IS_LEAF && !m_reevaluatedParents.empty()) {
         std::erase(m_reevaluatedParents, task);
     }
-    if (m_nodes[task].AsComposite && !m_watches.empty()) {
+    if (!IS_LEAF && m_nodes[task].AsComposite && !m_watches.empty()) {
         HandOverWatches(task, stack);
     }
     for (int other = StackCount() - 1; options.PopChildren && other > stack; --other) {
@@ -363,10 +365,12 @@ void TreeState::TellParent(int task, TreeStatus& status) {
 template <class ParentHooks> void TreeState::TellParent(int task, TreeStatus& status) {
     if constexpr (std::is_void_v<ParentHooks>) {
         TellParent(task, status);
-    } else if (m_run != m_tickedRun) {
-        // A hook has set the tree up afresh, and the parent at this place may be of another class.
-        TellParent(task, status);
     } else {
+        if (m_run != m_tickedRun) {
+            // A hook has set the tree up afresh, and the parent at this place may be of another class.
+            TellParent(task, status);
+            return;
+        }
         const Node& node = m_nodes[task];
         if (node.IsConditional) {
             WatchConditional(task, status);

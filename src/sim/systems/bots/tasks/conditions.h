@@ -7,8 +7,19 @@
 
 namespace tussel::bot_tasks {
 
-template <BotDifficulty... LEVELS> class IfDifficulty final : public Condition {
-    TreeStatus Run(const Bot& bot) override { return SuccessIf(((bot.Variables.GetBotDifficulty() == LEVELS) || ...)); }
+/// A test of the bot's level and nothing else. A bot keeps its level for the whole match, so its trees can have these
+/// decided when it is bound (level_trees.h).
+class LevelTest : public Condition {
+public:
+    virtual bool Admits(BotDifficulty level) const = 0;
+
+private:
+    TreeStatus Run(const Bot& bot) final { return SuccessIf(Admits(bot.Variables.GetBotDifficulty())); }
+};
+
+template <BotDifficulty... LEVELS> class IfDifficulty final : public LevelTest {
+public:
+    bool Admits(BotDifficulty level) const override { return ((level == LEVELS) || ...); }
 };
 
 class IfBotAction final : public Condition {
