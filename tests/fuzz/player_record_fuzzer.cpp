@@ -1,6 +1,9 @@
 // Reads a player's record as another client of the match sends it, and checks that what was read writes back the same.
+// A record that reads is then handed to a match under way as that player's: whatever the match keeps of it, it must
+// still be able to take a snapshot for a player who rejoins. (One that does not read, the match refuses as this does.)
 
 #include "base/log.h"
+#include "fuzz/match_under_way.h"
 #include "lockstep/serialization/sim_bit_stream.h"
 #include "sim/state/config/runtime_player.h"
 
@@ -8,15 +11,27 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tussel;
+    // Time for the record to reach the verified frame.
+    constexpr int TICKS_AFTER_THE_RECORD = 8;
     Log::SetOutputEnabled(false);
-    RuntimePlayer player;
+    static const SimContent content;
+    const Bytes bytes(data, data + size);
     try {
-        player = RuntimePlayer::FromByteArray({data, size});
+        const RuntimePlayer player = RuntimePlayer::FromByteArray(bytes);
+        if (RuntimePlayer::FromByteArray(RuntimePlayer::ToByteArray(player)) != player) {
+            std::abort();
+        }
     } catch (const BitStreamError&) {
         return 0;
     }
-    if (RuntimePlayer::FromByteArray(RuntimePlayer::ToByteArray(player)) != player) {
-        std::abort();
+    SimGame game;
+    LockstepSession session(game, test::MatchUnderWay::Of(size).Arguments);
+    session.SendPlayerData(0, bytes);
+    for (int tick = 0; tick < TICKS_AFTER_THE_RECORD; ++tick) {
+        session.Step();
+    }
+    if (session.VerifiedFrame()) {
+        session.VerifiedFrame()->Serialize();
     }
     return 0;
 }
