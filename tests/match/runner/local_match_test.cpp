@@ -3,6 +3,7 @@
 #include "app/state/setting_keys.h"
 #include "app/state/user_settings.h"
 #include "match/relay/behavior_tree_callbacks.h"
+#include "match/runner/player_informations.h"
 #include "match/runner/sim_util.h"
 #include "sim/state/characters/character_spec.h"
 #include "view/support/shown_match.h"
@@ -39,6 +40,30 @@ TEST(LocalMatch, ANetworkedStartWithoutARoomFailsAndLeavesNoRunner) {
     EXPECT_EQ(SimRunner::Default(), nullptr);
     EXPECT_TRUE(World::Current().FindAll<SimRunner>(Search::IncludeInactive).empty());
     EXPECT_TRUE(World::Current().FindAll<SimUtil::BehaviorTreeCallbacks>(Search::IncludeInactive).empty());
+}
+
+TEST(LocalMatch, ACharacterWithoutAPlayerRecordGoesByTheFallbackNameEvenInAReplay) {
+    test::ShownMatch match{{{"Vevaz"}, {"Dadi"}}, "ArenaGameMode", [] {
+                               ApplicationState::Instance().CurrentMatchType = ApplicationState::MatchType::Replay;
+                           }};
+    const struct {
+        std::string_view Case;
+        PlayerSlot Player;
+    } orphans[] = {{"no player", PlayerSlot{}}, {"a seat that nobody filled", PlayerSlot::FromIndex(3)}};
+    for (const auto& orphan : orphans) {
+        SCOPED_TRACE(orphan.Case);
+        // A cache of its own: the health bars have already named everyone.
+        PlayerInformations& names = World::Current().Scene().AddChild("names").Add<PlayerInformations>();
+        names.ReplayedPlayers = {{.Number = 1, .Name = "ANNA"}};
+        Character& character = test::ShownMatch::Player(1);
+        character.Fields.Player = orphan.Player;
+        const std::string name = names.GetPlayerName(character.EntityRef());
+        EXPECT_FALSE(name.empty());
+        EXPECT_EQ(name.find('#'), std::string::npos) << name;
+        EXPECT_FALSE(SimUtil::GetName(character.EntityRef()).empty());
+        character.Fields.Player = PlayerSlot::FromIndex(1);
+        EXPECT_EQ(names.GetPlayerName(character.EntityRef()), name) << "a character keeps its first name";
+    }
 }
 
 } // namespace
