@@ -30,6 +30,40 @@ TEST(LocalMatch, TheTrainingRoomStartsWithTheStoredSelectionAndLeavingEndsTheRun
     EXPECT_TRUE(World::Current().FindAll<SimUtil::BehaviorTreeCallbacks>(Search::IncludeInactive).empty());
 }
 
+TEST(LocalMatch, APredefinedMatchFillsEverySeatAtLevelOneWithTeamsTakingTurns) {
+    for (const bool firstIsBot : {false, true}) {
+        SCOPED_TRACE(firstIsBot ? "the first player is a bot" : "the first player plays");
+        test::Stage stage;
+        UserSettings::Set(Setting::DEBUG_FIRST_PLAYER_IS_ALWAYS_BOT, firstIsBot);
+        UserSettings::Set(Setting::SELECTED_CHARACTER, std::string("Vor"));
+        ApplicationState::Instance().CurrentMatchType = ApplicationState::MatchType::PredefinedLocal;
+        World::Current().LoadScene("ZoduvAdizGameMode");
+        stage.RunUntil([] { return SimUtil::GetLocalCharacter() != nullptr; });
+
+        ASSERT_EQ(SimRunner::Default()->LocalPlayers().size(), 4);
+        for (int seat = 0; seat < 4; ++seat) {
+            const RuntimePlayer* record = SimUtil::CurrentFrame()->GetPlayerData(PlayerSlot::FromIndex(seat));
+            ASSERT_NE(record, nullptr) << seat;
+            EXPECT_EQ(record->PlayerId, std::to_string(seat));
+            EXPECT_EQ(record->TeamId, seat % 2) << seat;
+            EXPECT_EQ(record->IsBot, firstIsBot || seat != 0) << seat;
+            EXPECT_EQ(std::tie(record->CharacterLevel, record->WeaponLevel, record->HatLevel),
+                      std::make_tuple(1, 1, 1));
+        }
+        if (!firstIsBot) {
+            EXPECT_EQ(SimUtil::GetLocalCharacter()->Spec().Guid, "VorSpec");
+        }
+    }
+}
+
+TEST(LocalMatch, AMapSceneOpenedForAnOnlineMatchStartsNothingByItself) {
+    test::Stage stage;
+    ApplicationState::Instance().CurrentMatchType = ApplicationState::MatchType::Online;
+    World::Current().LoadScene("ZoduvAdizGameMode");
+    stage.Run(1);
+    EXPECT_EQ(SimRunner::Default(), nullptr);
+}
+
 TEST(LocalMatch, ANetworkedStartWithoutARoomFailsAndLeavesNoRunner) {
     test::Stage stage;
     SimRunner::StartParameters parameters = SimUtil::GetLocalStartParameters("ArenaGameMode");
