@@ -5,6 +5,7 @@
 #include "match/specs/item_stats_parser.h"
 #include "menus/catalog/item_catalog.h"
 #include "sim/state/characters/character_spec.h"
+#include "sim/state/hats/attack_hats.h"
 #include "support/log_capture.h"
 #include "support/test_world.h"
 #include "view/support/shown_match.h"
@@ -89,6 +90,31 @@ TEST(ItemStatsParser, LogsABrokenItemAndStillConfiguresTheOthers) {
         }
     }
     // The specs are shared by the tests that follow.
+    const LogCapture quiet;
+    ItemStatsParser::ParseJSON(config.ItemStatsConfig());
+}
+
+TEST(ItemStatsParser, LogsASpecThatRefersToItselfAndStillConfiguresItsItem) {
+    EngineLog::InitLogger();
+    const TestWorld world;
+    MetaGameConfig& config = MetaGameConfig::Instance();
+    config.Parse(MakeConfigDocument(Balance(ContentDirectory() / "backend"), {}).Write().Dump());
+    const SuperAbilitySpecAsset wrapper{"HatBombSpec"};
+    auto* bomb = dynamic_cast<HatBombSpec*>(wrapper.Settings());
+    ASSERT_NE(bomb, nullptr);
+    const std::string explosion = std::exchange(bomb->Explosion.Guid, bomb->Guid);
+    bomb->SuperLengthSec = {};
+
+    {
+        const LogCapture logged;
+        ItemStatsParser::ParseJSON(config.ItemStatsConfig());
+        EXPECT_EQ(logged.Count("The spec \"HatBombSpec\" is inside itself"), 1)
+            << testing::PrintToString(logged.Errors());
+    }
+    EXPECT_GT(bomb->SuperLengthSec, Fixed(0)) << "the hat itself is still configured";
+
+    // The specs are shared by the tests that follow.
+    bomb->Explosion.Guid = explosion;
     const LogCapture quiet;
     ItemStatsParser::ParseJSON(config.ItemStatsConfig());
 }
