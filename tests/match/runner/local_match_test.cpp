@@ -6,6 +6,7 @@
 #include "match/runner/player_informations.h"
 #include "match/runner/sim_util.h"
 #include "sim/state/characters/character_spec.h"
+#include "view/camera/game_camera.h"
 #include "view/support/shown_match.h"
 
 #include <gtest/gtest.h>
@@ -56,12 +57,18 @@ TEST(LocalMatch, APredefinedMatchFillsEverySeatAtLevelOneWithTeamsTakingTurns) {
     }
 }
 
-TEST(LocalMatch, AMapSceneOpenedForAnOnlineMatchStartsNothingByItself) {
-    test::Stage stage;
-    ApplicationState::Instance().CurrentMatchType = ApplicationState::MatchType::Online;
-    World::Current().LoadScene("ZoduvAdizGameMode");
-    stage.Run(1);
-    EXPECT_EQ(SimRunner::Default(), nullptr);
+TEST(LocalMatch, AMapSceneOpenedForAnOnlineMatchOrAReplayStartsNothingByItselfAndEnablesItsCamera) {
+    for (const auto type : {ApplicationState::MatchType::Online, ApplicationState::MatchType::Replay}) {
+        const bool replay = type == ApplicationState::MatchType::Replay;
+        SCOPED_TRACE(replay ? "a replay" : "an online match");
+        test::Stage stage;
+        ApplicationState::Instance().CurrentMatchType = type;
+        World::Current().LoadScene("ArenaGameMode");
+        stage.Run(1);
+        EXPECT_EQ(SimRunner::Default(), nullptr);
+        EXPECT_EQ(World::Current().Find<GameCamera>(Search::IncludeInactive)->IsEnabled(), !replay);
+        EXPECT_EQ(World::Current().Find<ReplayCamera>(Search::IncludeInactive)->IsEnabled(), replay);
+    }
 }
 
 TEST(LocalMatch, ANetworkedStartWithoutARoomFailsAndLeavesNoRunner) {
