@@ -12,10 +12,12 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 namespace tussel::test {
 namespace {
 
-TEST(ItemStatsParser, TheLocalServerGivesEveryItemExactlyTheValuesThatItsSpecsAccept) {
+TEST(ItemStatsParser, TheLocalServerGivesEveryItemExactlyTheValuesThatItsSpecsAcceptAndEveryLevelFromOne) {
     EngineLog::InitLogger();
     const LogCapture logged;
     const TestWorld world;
@@ -29,6 +31,24 @@ TEST(ItemStatsParser, TheLocalServerGivesEveryItemExactlyTheValuesThatItsSpecsAc
     for (const auto& item : config.ItemStatsConfig().ItemNames) {
         const std::string name = config.GetItemName({item.CategoryId, item.SubcategoryId}).value();
         EXPECT_TRUE(ItemCatalog::Current().GetDataObjectByUniqueID(name)) << name;
+    }
+    // The parser hands each item its rows as one table in level order, so a missing level would shift the rest.
+    std::map<std::string, std::vector<int>> levels;
+    const StatsConfigJson& stats = config.ItemStatsConfig();
+    for (const auto& row : stats.CharacterLevels) {
+        levels[row.ItemName].push_back(row.Level);
+    }
+    for (const auto* rows : {&stats.WeaponLevels, &stats.HatLevels}) {
+        for (const auto& row : *rows) {
+            levels[row.ItemName].push_back(row.Level);
+        }
+    }
+    ASSERT_FALSE(levels.empty());
+    for (auto& [item, numbers] : levels) {
+        std::ranges::sort(numbers);
+        std::vector<int> expected(numbers.size());
+        std::iota(expected.begin(), expected.end(), 1);
+        EXPECT_EQ(numbers, expected) << item;
     }
 }
 
