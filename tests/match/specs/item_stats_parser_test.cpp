@@ -114,6 +114,31 @@ TEST(ItemStatsParser, LogsABrokenItemAndStillConfiguresTheOthers) {
     ItemStatsParser::ParseJSON(config.ItemStatsConfig());
 }
 
+TEST(ItemStatsParser, GivesACharacterItsLevelsInAscendingOrderWhateverTheOrderOfTheRows) {
+    EngineLog::InitLogger();
+    const TestWorld world;
+    MetaGameConfig& config = MetaGameConfig::Instance();
+    config.Parse(MakeConfigDocument(Balance(ContentDirectory() / "backend"), {}).Write().Dump());
+    StatsConfigJson stats = config.ItemStatsConfig();
+    std::ranges::reverse(stats.CharacterLevels);
+    std::map<int, AttackDefenseConfig> rows;
+    for (const auto& row : stats.CharacterLevels) {
+        if (row.ItemName == "Character_Vevaz") {
+            rows[row.Level] = {row.Attack, row.Defense};
+        }
+    }
+    ASSERT_GT(rows.size(), 1);
+
+    ItemStatsParser::ParseJSON(stats);
+    const CharacterSpec& vevaz = *ItemCatalog::Current().GetCharacter("Vevaz").CharacterSpec.Settings();
+    ASSERT_EQ(vevaz.AttackDefense.size(), rows.size());
+    for (const auto& [level, row] : rows) {
+        EXPECT_EQ(vevaz.AttackDefense.at(level - 1).Attack, row.Attack) << level;
+        EXPECT_EQ(vevaz.AttackDefense.at(level - 1).Defense, row.Defense) << level;
+    }
+    EXPECT_EQ(vevaz.AttackMultipliers.size(), rows.size());
+}
+
 TEST(ItemStatsParser, LogsASpecThatRefersToItselfAndStillConfiguresItsItem) {
     EngineLog::InitLogger();
     const TestWorld world;
