@@ -188,6 +188,26 @@ TEST_F(OnlineMatch, ReturnsToLoginWhenTheRelayHasNoSlotForIt) {
     EXPECT_FALSE(Client().IsConnected());
 }
 
+TEST_F(OnlineMatch, LoadsTheLoginSceneOnceHoweverOftenItIsAskedToLeaveWhileLeaving) {
+    Begin();
+    int logins = 0;
+    const Subscription counted =
+        Game->SceneLoaded.Add([&logins](const std::string& scene) { logins += scene == "Login" ? 1 : 0; });
+    SimUtil::LeaveMatchAndReturnToLogin();
+    Game.Step();
+    SimUtil::LeaveMatchAndReturnToLogin();
+    Relay.Settle();
+    EXPECT_EQ(logins, 1);
+    EXPECT_TRUE(IsAtLogin());
+
+    // Once there, the way out works again, for the next match.
+    Game->LoadScene(MAP);
+    Game.Step();
+    SimUtil::LeaveMatchAndReturnToLogin();
+    Relay.Settle();
+    EXPECT_EQ(logins, 2);
+}
+
 TEST_F(OnlineMatch, ReportsEverySixtiethVerifiedFrameOnlyOnlineAndWhenAskedTo) {
     Rival->Client.Peer().LagSimulation = {.IsEnabled = true, .OutgoingLag = 30};
     Begin();

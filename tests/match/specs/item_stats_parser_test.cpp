@@ -5,16 +5,19 @@
 #include "match/specs/item_stats_parser.h"
 #include "menus/catalog/item_catalog.h"
 #include "sim/state/characters/character_spec.h"
+#include "sim/state/hats/attack_hats.h"
 #include "support/log_capture.h"
 #include "support/test_world.h"
 #include "view/support/shown_match.h"
 
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 namespace tussel::test {
 namespace {
 
-TEST(ItemStatsParser, TheLocalServerGivesEveryItemExactlyTheValuesThatItsSpecsAccept) {
+TEST(ItemStatsParser, TheLocalServerGivesEveryItemExactlyTheValuesThatItsSpecsAcceptAndEveryLevelFromOne) {
     EngineLog::InitLogger();
     const LogCapture logged;
     const TestWorld world;
@@ -28,6 +31,24 @@ TEST(ItemStatsParser, TheLocalServerGivesEveryItemExactlyTheValuesThatItsSpecsAc
     for (const auto& item : config.ItemStatsConfig().ItemNames) {
         const std::string name = config.GetItemName({item.CategoryId, item.SubcategoryId}).value();
         EXPECT_TRUE(ItemCatalog::Current().GetDataObjectByUniqueID(name)) << name;
+    }
+    // The parser hands each item its rows as one table in level order, so a missing level would shift the rest.
+    std::map<std::string, std::vector<int>> levels;
+    const StatsConfigJson& stats = config.ItemStatsConfig();
+    for (const auto& row : stats.CharacterLevels) {
+        levels[row.ItemName].push_back(row.Level);
+    }
+    for (const auto* rows : {&stats.WeaponLevels, &stats.HatLevels}) {
+        for (const auto& row : *rows) {
+            levels[row.ItemName].push_back(row.Level);
+        }
+    }
+    ASSERT_FALSE(levels.empty());
+    for (auto& [item, numbers] : levels) {
+        std::ranges::sort(numbers);
+        std::vector<int> expected(numbers.size());
+        std::iota(expected.begin(), expected.end(), 1);
+        EXPECT_EQ(numbers, expected) << item;
     }
 }
 
@@ -89,6 +110,56 @@ TEST(ItemStatsParser, LogsABrokenItemAndStillConfiguresTheOthers) {
         }
     }
     // The specs are shared by the tests that follow.
+    const LogCapture quiet;
+    ItemStatsParser::ParseJSON(config.ItemStatsConfig());
+}
+
+TEST(ItemStatsParser, GivesACharacterItsLevelsInAscendingOrderWhateverTheOrderOfTheRows) {
+    EngineLog::InitLogger();
+    const TestWorld world;
+    MetaGameConfig& config = MetaGameConfig::Instance();
+    config.Parse(MakeConfigDocument(Balance(ContentDirectory() / "backend"), {}).Write().Dump());
+    StatsConfigJson stats = config.ItemStatsConfig();
+    std::ranges::reverse(stats.CharacterLevels);
+    std::map<int, AttackDefenseConfig> rows;
+    for (const auto& row : stats.CharacterLevels) {
+        if (row.ItemName == "Character_Vevaz") {
+            rows[row.Level] = {row.Attack, row.Defense};
+        }
+    }
+    ASSERT_GT(rows.size(), 1);
+
+    ItemStatsParser::ParseJSON(stats);
+    const CharacterSpec& vevaz = *ItemCatalog::Current().GetCharacter("Vevaz").CharacterSpec.Settings();
+    ASSERT_EQ(vevaz.AttackDefense.size(), rows.size());
+    for (const auto& [level, row] : rows) {
+        EXPECT_EQ(vevaz.AttackDefense.at(level - 1).Attack, row.Attack) << level;
+        EXPECT_EQ(vevaz.AttackDefense.at(level - 1).Defense, row.Defense) << level;
+    }
+    EXPECT_EQ(vevaz.AttackMultipliers.size(), rows.size());
+}
+
+TEST(ItemStatsParser, LogsASpecThatRefersToItselfAndStillConfiguresItsItem) {
+    EngineLog::InitLogger();
+    const TestWorld world;
+    MetaGameConfig& config = MetaGameConfig::Instance();
+    config.Parse(MakeConfigDocument(Balance(ContentDirectory() / "backend"), {}).Write().Dump());
+    const SuperAbilitySpecAsset wrapper{"HatBombSpec"};
+    auto* bomb = dynamic_cast<HatBombSpec*>(wrapper.Settings());
+    ASSERT_NE(bomb, nullptr);
+    const std::string explosion = std::exchange(bomb->Explosion.Guid, bomb->Guid);
+    bomb->SuperLengthSec = {};
+
+    {
+        const LogCapture logged;
+        ItemStatsParser::ParseJSON(config.ItemStatsConfig());
+        EXPECT_EQ(logged.Count("The spec \"HatBombSpec\" is inside itself"), 1)
+            << testing::PrintToString(logged.Errors());
+    }
+    EXPECT_GT(bomb->SuperLengthSec, Fixed(0)) << "the hat itself is still configured";
+
+    // The specs are shared by the tests that follow.
+    bomb->Explosion.Guid = explosion;
     const LogCapture quiet;
     ItemStatsParser::ParseJSON(config.ItemStatsConfig());
 }
