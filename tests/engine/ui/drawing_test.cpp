@@ -31,7 +31,9 @@ TEST(VectorArt, CombinesFiguresAndOutlinesTheWhole) {
     EXPECT_EQ(picture.At(25, 75).A, 0);
     EXPECT_EQ(picture.At(50, 35).A, 0);
     EXPECT_EQ(picture.At(8, 50), (Pixel{0x16, 0x12, 0x3A, 255}));
-    for (const std::string_view bad : {"", "circle 1 2", "box 0 0 9 9 0 shiny", "#FFFFFF", "poly 1 2 3"}) {
+    for (const std::string_view bad :
+         {"", "circle 1 2", "box 0 0 9 9 0 shiny", "#FFFFFF", "poly 1 2 3", "circle 5 5 nan", "star 5 5 4 2 1e9",
+          "star 5 5 4 2 -3e9", "box 0 0 9 9 0 repeat 2e9", "arc 2 5 5 4 0 1e12"}) {
         EXPECT_THROW(Paint({bad}), std::invalid_argument) << bad;
     }
 }
