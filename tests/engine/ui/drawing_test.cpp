@@ -1,3 +1,4 @@
+#include "base/json.h"
 #include "engine/animation/model_icon.h"
 #include "engine/host/offscreen_host.h"
 #include "engine/render/texture.h"
@@ -59,6 +60,9 @@ TEST(Sprite, EveryOneInTheContentPaintsSomething) {
         EXPECT_TRUE(std::ranges::any_of(picture.Pixels, [](Pixel pixel) { return pixel.A > 0; })) << name;
     }
     EXPECT_THROW(Sprite("no such sprite"), std::invalid_argument);
+    // As a downloaded file may have it.
+    EXPECT_THROW(Sprite::ReadAll(Json::Parse(R"({"huge": {"Size": [1e300, 10], "Layers": ["circle 5 5 4"]}})"), "a"),
+                 JsonError);
 }
 
 /// A unit is a pixel.
