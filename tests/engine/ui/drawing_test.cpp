@@ -51,6 +51,14 @@ TEST(VectorArt, BorrowsAPictureInOtherColoursWithoutItsShadingSpilling) {
     EXPECT_EQ(picture.At(65, 75), RED);
     EXPECT_EQ(picture.At(85, 75), BLACK);
     EXPECT_EQ(picture.At(97, 97), WHITE);
+
+    // Else a downloaded file whose drawings each use the one before twice would grow without end.
+    const auto useItOverAndOver = [&] {
+        for (int use = 0; use < 1000; ++use) {
+            host.Add("use dot 0 0 1");
+        }
+    };
+    EXPECT_THROW(useItOverAndOver(), std::invalid_argument);
 }
 
 TEST(Sprite, EveryOneInTheContentPaintsSomething) {

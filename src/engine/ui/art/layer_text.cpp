@@ -21,6 +21,8 @@ constexpr float DEGREES_PER_ARC_STEP = 6;
 /// end: no drawing needs near this many.
 constexpr int MOST_COPIES = 100;
 constexpr float MOST_ARC_DEGREES = 720;
+/// A use copies the other drawing, so that uses of uses would otherwise double it at each step.
+constexpr std::size_t MOST_LAYERS = 2000;
 
 class Words {
 public:
@@ -236,6 +238,9 @@ void DrawingBuilder::Borrow(std::string_view arguments) {
         const auto swap = std::ranges::find(swaps, color, &std::pair<Color, Color>::first);
         return swap == swaps.end() ? color : swap->second;
     };
+    if (m_drawing.Layers.size() + other.Layers.size() > MOST_LAYERS) {
+        throw std::invalid_argument(fmt::format("a drawing holds {} layers at most", MOST_LAYERS));
+    }
     const int firstSheet = m_sheet + 1;
     for (Layer layer : other.Layers) {
         layer.Sheet += firstSheet;
