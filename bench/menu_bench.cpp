@@ -3,7 +3,9 @@
 #include "app/state/setting_keys.h"
 #include "app/state/user_settings.h"
 #include "engine/host/offscreen_host.h"
+#include "engine/render/gpu.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
 #include "menus/catalog/inventory_helpers.h"
 #include "menus/catalog/item_catalog.h"
 #include "menus/characters/character_collection_page.h"
@@ -121,7 +123,8 @@ void OpenMenuPage(benchmark::State& state) {
     }
 }
 
-/// One frame of a page that has settled, without drawing. The aim is 4 ms.
+/// One frame of a page that has settled, without drawing. The aim is 4 ms; drawing the page takes at most 30 draw
+/// calls, and a page that has settled is not laid out again.
 void MenuPageFrame(benchmark::State& state) {
     MenuHost menu;
     if (!menu.InMenu()) {
@@ -133,10 +136,20 @@ void MenuPageFrame(benchmark::State& state) {
     }
     Open(static_cast<int>(state.range(0)), PageFor(menu, static_cast<int>(state.range(0))));
     menu.Host().Run(Seconds(2));
+    // The first picture of a page also paints its sprites and icons; the draw calls of a page are those that follow.
+    menu.Host().Screenshot();
+    menu.Host().Screenshot();
+    state.counters["draw_calls"] = Gpu::Counters().DrawCalls;
     state.SetLabel(PAGE_NAMES[state.range(0)]);
+    const auto layouts = [] {
+        const UiCounters& total = UiCounters::Total();
+        return total.RectLayouts + total.TextLayouts + total.RowLayouts;
+    };
+    const int layoutsBefore = layouts();
     for (auto _ : state) {
         menu.Host().Step();
     }
+    state.counters["layouts"] = benchmark::Counter(layouts() - layoutsBefore, benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK(OpenMenuPage)->DenseRange(0, 6)->DenseRange(8, LAST_PAGE)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -22,6 +22,12 @@ bool DriverHasDisplay() {
     return driver != "offscreen" && driver != "dummy" && driver != "evdev";
 }
 
+/// Empty, either variable is of no more use to Wayland than unset.
+bool IsSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
 /// Graphics drivers hold memory in globals that they never free, and would lose it each time they were unloaded.
 void KeepDriversLoaded() {
     std::vector<std::string> modules;
@@ -44,7 +50,7 @@ Window::Window(const WindowOptions& options) : m_offscreen(options.Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody polls for the quit event that SDL would turn a signal into.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    } else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    } else if (!IsSet("XDG_RUNTIME_DIR") && !IsSet("WAYLAND_DISPLAY")) {
         // Wayland cannot work then, and its library would add a complaint of its own to ours.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     }

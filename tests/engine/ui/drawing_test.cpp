@@ -1,3 +1,4 @@
+#include "base/json.h"
 #include "engine/animation/model_icon.h"
 #include "engine/host/offscreen_host.h"
 #include "engine/render/texture.h"
@@ -31,7 +32,9 @@ TEST(VectorArt, CombinesFiguresAndOutlinesTheWhole) {
     EXPECT_EQ(picture.At(25, 75).A, 0);
     EXPECT_EQ(picture.At(50, 35).A, 0);
     EXPECT_EQ(picture.At(8, 50), (Pixel{0x16, 0x12, 0x3A, 255}));
-    for (const std::string_view bad : {"", "circle 1 2", "box 0 0 9 9 0 shiny", "#FFFFFF", "poly 1 2 3"}) {
+    for (const std::string_view bad :
+         {"", "circle 1 2", "box 0 0 9 9 0 shiny", "#FFFFFF", "poly 1 2 3", "circle 5 5 nan", "star 5 5 4 2 1e9",
+          "star 5 5 4 2 -3e9", "box 0 0 9 9 0 repeat 2e9", "arc 2 5 5 4 0 1e12"}) {
         EXPECT_THROW(Paint({bad}), std::invalid_argument) << bad;
     }
 }
@@ -48,6 +51,14 @@ TEST(VectorArt, BorrowsAPictureInOtherColoursWithoutItsShadingSpilling) {
     EXPECT_EQ(picture.At(65, 75), RED);
     EXPECT_EQ(picture.At(85, 75), BLACK);
     EXPECT_EQ(picture.At(97, 97), WHITE);
+
+    // Else a downloaded file whose drawings each use the one before twice would grow without end.
+    const auto useItOverAndOver = [&] {
+        for (int use = 0; use < 1000; ++use) {
+            host.Add("use dot 0 0 1");
+        }
+    };
+    EXPECT_THROW(useItOverAndOver(), std::invalid_argument);
 }
 
 TEST(Sprite, EveryOneInTheContentPaintsSomething) {
@@ -57,6 +68,9 @@ TEST(Sprite, EveryOneInTheContentPaintsSomething) {
         EXPECT_TRUE(std::ranges::any_of(picture.Pixels, [](Pixel pixel) { return pixel.A > 0; })) << name;
     }
     EXPECT_THROW(Sprite("no such sprite"), std::invalid_argument);
+    // As a downloaded file may have it.
+    EXPECT_THROW(Sprite::ReadAll(Json::Parse(R"({"huge": {"Size": [1e300, 10], "Layers": ["circle 5 5 4"]}})"), "a"),
+                 JsonError);
 }
 
 /// A unit is a pixel.

@@ -5,6 +5,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <limits>
+
 namespace tussel::art {
 namespace {
 
@@ -36,7 +39,11 @@ Color Modified(Color color, char modifier, float amount) {
 } // namespace
 
 float ToFloat(const JsonReader& value) {
-    return static_cast<float>(value.Double());
+    const double number = value.Double();
+    if (std::abs(number) > std::numeric_limits<float>::max()) {
+        value.Fail("too large a number");
+    }
+    return static_cast<float>(number);
 }
 
 Vector2 ToVector2(const JsonReader& value) {

@@ -17,6 +17,12 @@ namespace {
 constexpr std::string_view INK = "#16123A";
 constexpr int CURVE_STEPS = 12;
 constexpr float DEGREES_PER_ARC_STEP = 6;
+/// Drawings also come in the downloaded bundle, where a slip of a digit must fail the line rather than paint without
+/// end: no drawing needs near this many.
+constexpr int MOST_COPIES = 100;
+constexpr float MOST_ARC_DEGREES = 720;
+/// A use copies the other drawing, so that uses of uses would otherwise double it at each step.
+constexpr std::size_t MOST_LAYERS = 2000;
 
 class Words {
 public:
@@ -28,10 +34,18 @@ public:
 
     float Number() {
         const std::string_view word = Take();
-        if (const auto number = ParseNumber<float>(word)) {
+        if (const auto number = ParseNumber<float>(word); number && std::isfinite(*number)) {
             return *number;
         }
         throw std::invalid_argument(fmt::format("expected a number, not \"{}\"", word));
+    }
+
+    int Count() {
+        const float number = Number();
+        if (std::abs(number) > MOST_COPIES) {
+            throw std::invalid_argument(fmt::format("expected at most {}, not {}", MOST_COPIES, number));
+        }
+        return static_cast<int>(number);
     }
 
     Color Paint() {
@@ -88,7 +102,7 @@ Figure ReadBox(Words& words) {
 Figure ReadStar(Words& words) {
     const Vector2 center = words.Point();
     const Vector2 radii = words.Point();
-    const int corners = 2 * std::max(static_cast<int>(words.Number()), 2);
+    const int corners = 2 * std::max(words.Count(), 2);
     Figure star{.Type = Figure::Kind::Polygon};
     for (int i = 0; i < corners; ++i) {
         star.Points.push_back(center +
@@ -102,6 +116,9 @@ Figure ReadArc(Words& words) {
     const Vector2 center = words.Point();
     const float radius = words.Number();
     const Vector2 angles = words.Point();
+    if (std::abs(angles.y - angles.x) > MOST_ARC_DEGREES) {
+        throw std::invalid_argument(fmt::format("an arc turns {} degrees at most", MOST_ARC_DEGREES));
+    }
     const int steps = 1 + static_cast<int>(std::abs(angles.y - angles.x) / DEGREES_PER_ARC_STEP);
     for (int i = 0; i <= steps; ++i) {
         const float angle = glm::mix(angles.x, angles.y, static_cast<float>(i) / static_cast<float>(steps));
@@ -143,7 +160,7 @@ void ReadOption(std::string_view name, Words& words, WrittenLayer& layer) {
     if (const auto amount = AMOUNTS.find(name); amount != AMOUNTS.end()) {
         layer.*amount->second = words.Number();
     } else if (name == "repeat") {
-        layer.Repeat = static_cast<int>(words.Number());
+        layer.Repeat = words.Count();
     } else if (name == "about") {
         layer.Center = words.Point();
     } else if (name == "mirror" || name == "bare") {
@@ -221,6 +238,9 @@ void DrawingBuilder::Borrow(std::string_view arguments) {
         const auto swap = std::ranges::find(swaps, color, &std::pair<Color, Color>::first);
         return swap == swaps.end() ? color : swap->second;
     };
+    if (m_drawing.Layers.size() + other.Layers.size() > MOST_LAYERS) {
+        throw std::invalid_argument(fmt::format("a drawing holds {} layers at most", MOST_LAYERS));
+    }
     const int firstSheet = m_sheet + 1;
     for (Layer layer : other.Layers) {
         layer.Sheet += firstSheet;

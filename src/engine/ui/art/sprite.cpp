@@ -1,6 +1,7 @@
 #include "engine/ui/art/sprite.h"
 
 #include "base/json_file.h"
+#include "engine/render/art/art_fields.h"
 #include "engine/ui/art/layer_text.h"
 
 #include <fmt/core.h>
@@ -19,7 +20,7 @@ Vector4 ReadNumbers(const JsonReader& entry, std::string_view name, int count, V
     if (const auto list = entry.Value().IsObject() ? entry.FindMember(name) : std::nullopt) {
         entry.Require(std::ssize(list->Array()) == count, name, fmt::format("expected {} numbers", count));
         for (int i = 0; i < count; ++i) {
-            fallback[i] = static_cast<float>(list->Element(static_cast<std::size_t>(i)).Double());
+            fallback[i] = art::ToFloat(list->Element(static_cast<std::size_t>(i)));
         }
     }
     return fallback;
@@ -77,7 +78,7 @@ private:
         if (!isIcon) {
             entry.RejectUnknownMembers(MEMBERS);
             const auto width = entry.FindMember("Outline");
-            outline = width ? static_cast<float>(width->Double()) : 0;
+            outline = width ? art::ToFloat(*width) : 0;
         }
         const Vector2 size = ReadNumbers(entry, "Size", 2, Vector4(ICON_SIZE));
         entry.Require(size.x > 0 && size.y > 0, "Size", "must be above zero");
