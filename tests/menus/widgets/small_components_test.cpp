@@ -1,12 +1,14 @@
 #include "engine/render/renderer.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/label.h"
+#include "menus/widgets/counters.h"
 #include "menus/widgets/delayed_component_call.h"
 #include "menus/widgets/monospaced_text.h"
 #include "menus/widgets/renderer_extensions.h"
 #include "menus/widgets/renderer_texture_pooling.h"
 #include "menus/widgets/rotations.h"
 #include "menus/widgets/small_components.h"
-#include "support/test_world.h"
+#include "support/test_canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +124,19 @@ TEST(SmallComponents, KeepGlobalRotationHoldsItsObjectStillWhileItsParentTurns) 
     world.Run(1);
     EXPECT_NEAR(ToEuler(spoke.Rotation()).z, 90, 2);
     EXPECT_NEAR(glm::dot(rider.Rotation(), Quaternion()), 1, 1e-4f);
+}
+
+TEST(SliderValue, ShowsTheSliderAboveItExactlyAtFirstAndWholeAfterAChange) {
+    TestCanvas ui;
+    auto& slider = AddOnImage<Slider>(ui.Root, {{0, 0}, {400, 40}});
+    slider.Max = 10;
+    slider.SetValue(2.5f);
+    Label& caption = AddAt<Label>(slider, {{0, 0}, {100, 40}});
+    caption.Owner().Add<SliderValue>();
+    ui.Step();
+    EXPECT_EQ(caption.Text, "2.5");
+    slider.SetValue(7.9f);
+    EXPECT_EQ(caption.Text, "7");
 }
 
 TEST(RendererExtensions, SwapsEachMaterialThatHasAMenuVariant) {
