@@ -42,7 +42,7 @@ constexpr Arena ARENAS[]{
     {SceneNames::TUTORIAL, "Tutorial", "lagoon", 26},
 };
 
-void AddCamera(SceneObject& scene, const Arena& arena, bool hasReplays) {
+Camera& AddCamera(SceneObject& scene, const Arena& arena, bool hasReplays) {
     SceneObject& object = scene.AddChild("Main Camera");
     object.Tag = "MainCamera";
     auto& camera = object.Add<Camera>();
@@ -65,6 +65,7 @@ void AddCamera(SceneObject& scene, const Arena& arena, bool hasReplays) {
         replayCamera.Rotation = tilt;
         setup.ReplayCamera = replayCamera;
     }
+    return camera;
 }
 
 void AddMatch(SceneObject& scene, const GameModeData& mode) {
@@ -84,7 +85,7 @@ void BuildMapScene(SceneObject& scene, const Arena& arena) {
     const SimMap& map = *SimMapLink{mode.MapData};
     const bool competitive = mode.TeamSizes.size() > 1;
 
-    AddCamera(scene, arena, competitive);
+    Camera& camera = AddCamera(scene, arena, competitive);
     AddModel(scene.AddChild("Arena"), ArenaModel(map, arena.Theme));
     AddMatch(scene, mode);
     const MatchHud hud = BuildMatchHud(scene, mode);
@@ -92,7 +93,7 @@ void BuildMapScene(SceneObject& scene, const Arena& arena) {
     if (arena.Scene == std::string_view(SceneNames::TUTORIAL)) {
         AddTutorial(scene, hud);
     }
-    BuildEndGamePages(scene, mode);
+    BuildEndGamePages(scene, camera);
 }
 
 } // namespace
