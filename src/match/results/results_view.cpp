@@ -16,6 +16,7 @@
 #include "match/runner/sim_util.h"
 #include "menus/catalog/catalog_entries.h"
 #include "menus/catalog/game_mode_collection.h"
+#include "menus/widgets/blur.h"
 #include "sim/state/frame.h"
 #include "view/characters/character_actions.h"
 #include "view/characters/character_visuals.h"
@@ -80,6 +81,9 @@ void ResultsView::SetupView(const EventMatchEnded& event, const ResultsCollector
     Owner().SetActive(true);
     m_matchResultsData = results;
     m_allCharacters = std::move(characters);
+    if (ResultsViewBlur) {
+        ResultsViewBlur->BlurNow();
+    }
     Show(ResultsCharactersRoot, true);
     m_gameModeData = TusselMapData::CurrentMode();
     m_isFreeForAllGameMode = event.Results.TeamCount == 4;
@@ -259,6 +263,9 @@ void ResultsView::OnPageEnter() {
 }
 
 void ResultsView::OnPageExit() {
+    if (StatsViewBlur) {
+        StatsViewBlur->BlurNow();
+    }
     if (CharactersCamera) {
         CharactersCamera->SetEnabled(false);
     }

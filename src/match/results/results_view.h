@@ -6,6 +6,7 @@
 
 namespace tussel {
 
+class Blur;
 class Camera;
 class Image;
 class Label;
@@ -76,6 +77,9 @@ public:
     WeakHandle<SceneObject> ResultsCharactersRoot;
     WeakHandle<SceneObject> CharacterParent;
     WeakHandle<Label> WinStateTitle;
+    /// Freeze what lies behind: the arena when this page opens, and this page for the statistics when it closes.
+    WeakHandle<Blur> ResultsViewBlur;
+    WeakHandle<Blur> StatsViewBlur;
     /// Degrees, by position.
     std::array<float, POSITIONS> CharacterRotationsWin{20, -20, 10, -10};
     std::array<float, POSITIONS> CharacterRotationsDefeat{-15, 15, -10, 10};

@@ -6,6 +6,7 @@
 #include "match/results/results_view.h"
 #include "match/results/rewards_view.h"
 #include "match/results/stats_view.h"
+#include "menus/widgets/blur.h"
 #include "menus/widgets/counters.h"
 #include "scenes/kit/ui.h"
 
@@ -25,6 +26,18 @@ constexpr float STAGE_FIELD_OF_VIEW = 40;
 constexpr float PORTRAIT = 192;
 constexpr int PORTRAIT_PIXELS = 256;
 constexpr float PORTRAIT_FIELD_OF_VIEW = 30;
+
+/// How much of what lies behind a page shows through its backdrop.
+constexpr float BACKDROP_ALPHA = 0.82f;
+
+/// A blurred still of what the cameras show (all that draw to the screen, when none are given), under the page.
+Blur& StillBehind(Ui<> page, std::vector<WeakHandle<Camera>> cameras) {
+    Ui<Blur> blur = page.View().Named("StillBehind").With<Blur>();
+    blur->UiImage = blur.Object().Find<RawImage>();
+    blur->RenderOnOneFrame = true;
+    blur->Cameras = std::move(cameras);
+    return *blur;
+}
 
 void Tap(Ui<> page, EndGamePage& target) {
     page.Blocker().Tappable().OnClick(target, &EndGamePage::OnPointerClick);
@@ -54,17 +67,20 @@ WeakHandle<SceneObject> Points(Ui<> page, const char* name, float spacing) {
     return row.Object();
 }
 
-ResultsView& BuildResultsPage(Ui<> canvas, SceneObject& stage, Camera& uiCamera, Camera& charactersCamera) {
+ResultsView& BuildResultsPage(Ui<> canvas, SceneObject& stage, Camera& uiCamera, Camera& charactersCamera,
+                              Camera& arenaCamera) {
     Ui page = canvas.Group("Results");
     auto& results = page.Object().Add<ResultsView>();
+    results.ResultsViewBlur = StillBehind(page, {arenaCamera});
     results.UICamera = uiCamera;
     results.CharactersCamera = charactersCamera;
     results.CharacterParent = stage;
     results.ResultsCharactersRoot = stage;
     results.MoveAutomaticallyToNextView = true;
     results.TimeToMoveAutomaticallyToNextView = 8;
-    results.BackgroundGradient = page.Backdrop();
-    results.Gradients = {Darker(GOLD, 0.45f), SLATE, Darker(RED, 0.4f)};
+    results.BackgroundGradient = page.Backdrop(INDIGO, NIGHT.WithAlpha(BACKDROP_ALPHA));
+    results.Gradients = {Darker(GOLD, 0.45f).WithAlpha(BACKDROP_ALPHA), SLATE.WithAlpha(BACKDROP_ALPHA),
+                         Darker(RED, 0.4f).WithAlpha(BACKDROP_ALPHA)};
     Tap(page, results);
     Ui<Image> spot = page.Image("glow", Lighter(GOLD, 0.4f).WithAlpha(0.6f)).Size(360, 760).At(Bottom, 0, 4 * GRID);
     results.FocusSpot = spot.Area();
@@ -121,6 +137,8 @@ Camera& AddPortraitCamera(SceneObject& root, int position) {
 StatsView& BuildStatsPage(Ui<> canvas, SceneObject& root) {
     Ui page = canvas.Group("Statistics");
     auto& stats = page.Object().Add<StatsView>();
+    // What is on screen as the results page closes.
+    StillBehind(page, {});
     for (int position = 0; position < ResultsView::POSITIONS; ++position) {
         stats.PortraitCameras.emplace_back(AddPortraitCamera(root, position));
     }
@@ -128,7 +146,7 @@ StatsView& BuildStatsPage(Ui<> canvas, SceneObject& root) {
     stats.TimeToMoveAutomaticallyToNextView = 10;
     // A local match has no rewards to wait for.
     stats.ContinueOnlyIfOnline = true;
-    page.Backdrop();
+    page.Backdrop(INDIGO.WithAlpha(BACKDROP_ALPHA), NIGHT.WithAlpha(BACKDROP_ALPHA));
     Tap(page, stats);
     page.Heading("STATISTICS").At(Top, 0, 2 * GRID);
     stats.HorizontalLayout = page.Row(2 * GRID).At(Center, 0, -2 * GRID).Object();
@@ -188,7 +206,7 @@ Camera& AddCharactersCamera(SceneObject& root) {
 
 } // namespace
 
-void BuildEndGamePages(SceneObject& scene, const GameModeData& /*mode*/) {
+void BuildEndGamePages(SceneObject& scene, Camera& arenaCamera) {
     SceneObject& root = scene.AddChild("EndGame");
     auto& flow = root.Add<EndGameFlow>();
     flow.Collector = root.Add<ResultsCollector>();
@@ -202,8 +220,9 @@ void BuildEndGamePages(SceneObject& scene, const GameModeData& /*mode*/) {
     flow.EndGameCanvas = view;
     flow.EndGameCamera = charactersCamera.Owner();
 
-    ResultsView& results = BuildResultsPage(canvas, stage, *canvas->ViewCamera, charactersCamera);
+    ResultsView& results = BuildResultsPage(canvas, stage, *canvas->ViewCamera, charactersCamera, arenaCamera);
     StatsView& stats = BuildStatsPage(canvas, root);
+    results.StatsViewBlur = stats.Owner().FindInChildren<Blur>(Search::IncludeInactive);
     RewardsView& rewards = BuildRewardsPage(canvas, *canvas->ViewCamera, charactersCamera);
     rewards.ResultsCharactersRoot = stage;
     results.NextPage = stats;

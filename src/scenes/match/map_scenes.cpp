@@ -48,7 +48,7 @@ constexpr Arena ARENAS[]{
     {SceneNames::TUTORIAL, "Tutorial", "lagoon", 26},
 };
 
-void AddCamera(SceneObject& scene, const Arena& arena, bool hasReplays) {
+Camera& AddCamera(SceneObject& scene, const Arena& arena, bool hasReplays) {
     SceneObject& object = scene.AddChild("Main Camera");
     object.Tag = "MainCamera";
     auto& camera = object.Add<Camera>();
@@ -71,6 +71,7 @@ void AddCamera(SceneObject& scene, const Arena& arena, bool hasReplays) {
         replayCamera.Rotation = tilt;
         setup.ReplayCamera = replayCamera;
     }
+    return camera;
 }
 
 /// Only a theme with a THEME_balloons model has them.
@@ -111,7 +112,7 @@ void BuildMapScene(SceneObject& scene, const Arena& arena) {
     const SimMap& map = *SimMapLink{mode.MapData};
     const bool competitive = mode.TeamSizes.size() > 1;
 
-    AddCamera(scene, arena, competitive);
+    Camera& camera = AddCamera(scene, arena, competitive);
     AddModel(scene.AddChild("Arena"), ArenaModel(map, arena.Theme));
     AddBalloons(scene, map, arena.Theme);
     AddMatch(scene, mode);
@@ -120,7 +121,7 @@ void BuildMapScene(SceneObject& scene, const Arena& arena) {
     if (arena.Scene == std::string_view(SceneNames::TUTORIAL)) {
         AddTutorial(scene, hud);
     }
-    BuildEndGamePages(scene, mode);
+    BuildEndGamePages(scene, camera);
 }
 
 } // namespace

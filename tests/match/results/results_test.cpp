@@ -3,11 +3,14 @@
 #include "backend/protocol/endpoints.h"
 #include "backend/protocol/messages.h"
 #include "backend/protocol/wire.h"
+#include "engine/render/texture.h"
+#include "engine/ui/images.h"
 #include "match/results/end_game_flow.h"
 #include "match/results/results_collector.h"
 #include "match/results/results_view.h"
 #include "match/results/rewards_view.h"
 #include "match/results/stats_view.h"
+#include "menus/widgets/blur.h"
 #include "net/connect_settings.h"
 #include "sim/state/events/events.h"
 #include "sim/state/frame.h"
@@ -369,6 +372,31 @@ TEST_F(Podium, LeavesTheRingsAndTheArrowOfTheMatchBehind) {
     for (int player = 0; player < 4; ++player) {
         EXPECT_FALSE(test::ShownMatch::View(player).FindInChildren<CharacterPlate>()) << "player " << player;
     }
+}
+
+/// The arena frozen and blurred behind the results, and the results behind the statistics.
+TEST_F(Podium, ShowsWhatWasOnScreenBlurredBehindEachPage) {
+    ResultsView& results = *World::Current().Find<ResultsView>();
+    const auto still = [](const WeakHandle<Blur>& blur) -> std::optional<Picture> {
+        if (!blur || !blur->UiImage->Source) {
+            return std::nullopt;
+        }
+        return static_cast<RenderTexture&>(*blur->UiImage->Source).ReadPixels();
+    };
+    const std::optional<Picture> arena = still(results.ResultsViewBlur);
+    ASSERT_TRUE(arena);
+    EXPECT_FALSE(still(results.StatsViewBlur));
+    const auto varies = [](const Picture& picture) {
+        return std::ranges::any_of(picture.Pixels, [&](const Pixel& pixel) { return pixel != picture.Pixels.front(); });
+    };
+    EXPECT_TRUE(varies(*arena));
+
+    Match.Run(EndGameFlow::IGNORE_TAPS_FOR + 0.1);
+    results.OnPointerClick();
+    const std::optional<Picture> page = still(results.StatsViewBlur);
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(varies(*page));
+    EXPECT_FALSE(page->Pixels == arena->Pixels);
 }
 
 /// The statistics page takes each portrait as a still, some 2 s after the results page set the characters cheering or

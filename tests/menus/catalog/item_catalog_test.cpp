@@ -1,7 +1,10 @@
 #include "backend/meta_game_config.h"
 #include "base/json.h"
 #include "local/server/backend/config_document.h"
+#include "menus/catalog/avatar_collection.h"
+#include "menus/catalog/game_mode_collection.h"
 #include "menus/catalog/item_catalog.h"
+#include "menus/catalog/tier_collection.h"
 #include "support/test_world.h"
 
 #include <gmock/gmock.h>
@@ -108,6 +111,30 @@ TEST(ItemCatalog, FailsEveryLookupWhileAnIdIsMalformedOrRepeated) {
             EXPECT_THROW(catalog.TryToGetHat("Hat1_Hero0"), std::invalid_argument) << i;
         }
     }
+}
+
+TEST(Catalogs, NumberTheirTiersInOrderAndFallBackToTheirFirstEntry) {
+    const TestWorld world;
+    const auto& modes = GameModeCollection::Current();
+    for (const std::string_view unknown : {"", "Nowhere", "tusselstadium"}) {
+        EXPECT_EQ(&modes.GetGameMode(unknown), &modes.GameModes().front()) << unknown;
+    }
+    EXPECT_EQ(&modes.GetGameMode(modes.GameModes().back().ID), &modes.GameModes().back());
+
+    const auto& tiers = TierCollection::Current();
+    for (std::size_t i = 0; i < tiers.Tiers().size(); ++i) {
+        EXPECT_EQ(tiers.Tiers()[i].UniqueId, std::to_string(i + 1));
+    }
+    EXPECT_EQ(&tiers.GetTier("0"), &tiers.Tiers().front());
+    EXPECT_EQ(&tiers.GetTier("2"), &tiers.Tiers()[1]);
+
+    const auto& avatars = AvatarCollection::Current();
+    const int count = static_cast<int>(avatars.GetAvatars().size());
+    ASSERT_GE(count, 2);
+    for (const int outside : {-1, count}) {
+        EXPECT_EQ(&avatars.GetAvatar(outside), &avatars.GetAvatars().front()) << outside;
+    }
+    EXPECT_EQ(&avatars.GetAvatar(count - 1), &avatars.GetAvatars().back());
 }
 
 } // namespace

@@ -1,4 +1,8 @@
+#include "app/audio/audio_mw_wrapper.h"
+#include "app/audio/audio_script.h"
 #include "app/popups/ui_stack_manager.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_event_bus.h"
 #include "engine/host/offscreen_host.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
@@ -91,6 +95,40 @@ TEST(BasicButton, ShrinksWhilePressedOnlyIfInteractable) {
         ui.Run(0.2f);
         EXPECT_FLOAT_EQ(button.Owner().LocalScale().x, 2);
     }
+}
+
+/// Takes the two click sounds over, and lists them.
+class ClickRecorder final : public AudioScript {
+public:
+    std::vector<std::string> Heard;
+
+private:
+    void MapActions() override {
+        for (const char* name : {"ui/select", "ui/back"}) {
+            MappedActions()[name] = [this](const EventArgs& args) {
+                Heard.push_back(dynamic_cast<const AudioEventArgs&>(args).MappedEventName);
+            };
+        }
+    }
+};
+
+TEST(BasicButton, SoundsByItsTypeEvenWhenNotInteractable) {
+    TestCanvas ui;
+    AudioEventBus::Current().SetDevice(AudioDevice::OpenLoopback());
+    AudioMwWrapper& sound = ui.Scene().Instantiate([](SceneObject& root) -> AudioMwWrapper& {
+        AudioMwWrapper& backEnd = AudioMwWrapper::Build(root);
+        root.Get<AudioScriptHandler>().ScriptTypes.push_back(
+            [](SceneObject& object) -> AudioScript& { return object.Add<ClickRecorder>(); });
+        return backEnd;
+    });
+    auto& button = AddOnImage<BasicButton>(ui.Root, BOX);
+    button.Interactable = false;
+    for (const auto type :
+         {BasicButton::AudioType::None, BasicButton::AudioType::Select, BasicButton::AudioType::Back}) {
+        button.Audio = type;
+        ui.Tap(BOX.Center());
+    }
+    EXPECT_EQ(sound.Owner().Get<ClickRecorder>().Heard, (std::vector<std::string>{"ui/select", "ui/back"}));
 }
 
 TEST(MovementSensitiveButton, ClicksUnlessThePressEverTravelledTooFar) {
