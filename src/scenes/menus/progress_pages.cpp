@@ -6,6 +6,7 @@
 #include "menus/tiers/tier_pages.h"
 #include "menus/trophy_road/trophy_road_page.h"
 #include "menus/widgets/bounces.h"
+#include "menus/widgets/layouts.h"
 #include "menus/widgets/smooth_scroll_manager.h"
 #include "scenes/kit/preview.h"
 #include "scenes/menus/main_menu_scene.h"
@@ -55,13 +56,18 @@ void BuildTiersPage(MenuContext& menu) {
     page.Backdrop();
     Ui safe = page.SafeArea();
     safe.Header("TIERS").Back.OnClick(menu.GoTo<TrophyRoadPage>());
-    Ui list = safe.Group("List").Fill({.Top = HEADER_HEIGHT}).ScrollList(2 * GRID);
-    // The scroll targets count from the bottom of the content.
-    page->ContentParent = list.Content().Pivot(Bottom).Object();
+    Ui list = safe.Group("List").Fill({.Top = HEADER_HEIGHT}).Blocker().With<RectClip>().With<ScrollView>();
+    // The page lays the rows out once they are all in. The scroll targets count from the bottom of the content.
+    Ui<LayoutVerticalFlow> content = list.Group("Content").Dock(Top, 0).Pivot(Bottom).With<LayoutVerticalFlow>();
+    content->Spacing = 2 * GRID;
+    content->PaddingTop = 2 * GRID;
+    content->StretchToFitChildren = true;
+    list->Content = content.Area();
+    page->ContentParent = content;
     page->TierView = BuildTierRow;
     Ui<SmoothScrollManager> scroll = list.With<SmoothScrollManager>();
     scroll->View = list;
-    scroll->Content = list.Content();
+    scroll->Content = content.Area();
     page->ScrollManager = scroll;
 }
 
