@@ -134,11 +134,12 @@ TrophyRoadComponent& BuildRoadSegment(SceneObject& root, RendererTexturePooling&
     Ui fill = fillParent.Box(0, BAR_HEIGHT).At(Left).Pivot(Left);
     fill.Image("bar_fill", GOLD).Fill(2);
     component.ProgressFill = fill;
-    segment.Image({}, INK).Size(6, BAR_HEIGHT + 2 * GRID).At(BottomRight, 0, BAR_Y - GRID);
-
-    Ui target = segment.Row(8).At(BottomRight, -GRID, 0);
+    Ui end = segment.Group("Target");
+    end.Image({}, INK).Size(6, BAR_HEIGHT + 2 * GRID).At(BottomRight, 0, BAR_Y - GRID);
+    Ui target = end.Row(8).At(BottomRight, -GRID, 0);
     target.Icon("trophy", 48);
     component.TargetTrophies = target.Label("", TEXT_LABEL);
+    component.TargetObject = end;
 
     Ui marker = segment.Image("tag", BLUE).Named("Marker").Size(5 * GRID, 52);
     marker.At(BottomLeft, 0, BAR_Y + BAR_HEIGHT + 8).Pivot(Bottom);
