@@ -17,6 +17,8 @@ namespace {
 
 using namespace kit;
 
+constexpr float TIER_GAP = 2 * GRID;
+
 ImageCard& BuildTierCard(SceneObject& root) {
     Ui frame = Ui(root).Size(3 * GRID);
     auto& card = root.Add<ImageCard>();
@@ -25,10 +27,11 @@ ImageCard& BuildTierCard(SceneObject& root) {
     return card;
 }
 
+/// A row holds the gap below its panel, so that the last row of the list keeps one from the bottom too.
 TierInformation& BuildTierRow(SceneObject& root) {
-    Ui row = Ui(root).Size(64 * GRID, 14 * GRID);
+    Ui row = Ui(root).Size(64 * GRID, 14 * GRID + TIER_GAP);
     auto& info = root.Add<TierInformation>();
-    Ui panel = row.Panel(PANEL).Fill();
+    Ui panel = row.Panel(PANEL).Fill({.Bottom = TIER_GAP});
     info.Gradient = panel.Image({}, Color::WHITE.WithAlpha(0.35f)).Dock(Left, 20 * GRID, LIP);
     info.TierIcon = panel.Icon({}, 160).At(Left, 2 * GRID, LIP / 2);
     info.TierName = panel.Heading("", TEXT_HEADING - 12).Width(13 * GRID).At(TopLeft, 10 * GRID, 2 * GRID);
@@ -47,7 +50,7 @@ TierInformation& BuildTierRow(SceneObject& root) {
     info.HatsParent = line("HATS");
     info.CharacterCardView = info.ItemCardView = BuildTierCard;
 
-    info.Dimmer = row.Image("panel", SHADE).Fill().Named("Dimmer").Object();
+    info.Dimmer = panel.Image("panel", SHADE).Fill().Named("Dimmer").Object();
     return info;
 }
 
@@ -59,8 +62,7 @@ void BuildTiersPage(MenuContext& menu) {
     Ui list = safe.Group("List").Fill({.Top = HEADER_HEIGHT}).Blocker().With<RectClip>().With<ScrollView>();
     // The page lays the rows out once they are all in. The scroll targets count from the bottom of the content.
     Ui<LayoutVerticalFlow> content = list.Group("Content").Dock(Top, 0).Pivot(Bottom).With<LayoutVerticalFlow>();
-    content->Spacing = 2 * GRID;
-    content->PaddingTop = 2 * GRID;
+    content->PaddingTop = TIER_GAP;
     content->StretchToFitChildren = true;
     list->Content = content.Area();
     page->ContentParent = content;
