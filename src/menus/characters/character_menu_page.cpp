@@ -10,7 +10,6 @@
 #include "engine/render/camera.h"
 #include "engine/ui/images.h"
 #include "engine/ui/label.h"
-#include "engine/ui/row_layout.h"
 #include "menus/catalog/inventory_helpers.h"
 #include "menus/catalog/item_catalog.h"
 #include "menus/catalog/tier_collection.h"
@@ -22,6 +21,7 @@
 #include "menus/widgets/bounces.h"
 #include "menus/widgets/buttons.h"
 #include "menus/widgets/floating_text_manager.h"
+#include "menus/widgets/layouts.h"
 #include "menus/widgets/progress_bar.h"
 #include "menus/widgets/transform_category.h"
 #include "sim/state/characters/character_spec.h"
@@ -188,11 +188,9 @@ void CharacterMenuPage::BuildCards(const std::vector<const ItemData*>& items, Sc
 }
 
 void CharacterMenuPage::LayOutCards() const {
-    for (const auto& parent : {WeaponCardsLayoutParent, HatCardsLayoutParent}) {
-        if (parent) {
-            if (auto* row = parent->Find<RowLayout>()) {
-                row->Settle();
-            }
+    for (const auto& row : LayoutGroups) {
+        if (row) {
+            row->Layout();
         }
     }
 }

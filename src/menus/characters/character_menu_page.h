@@ -23,6 +23,7 @@ class Image;
 class ItemRotator;
 class ItemUpgradeCard;
 class Label;
+class LayoutHorizontalFlow;
 class ProgressBar;
 class TabManager;
 struct CharacterVisualData;
@@ -40,6 +41,8 @@ public:
     static constexpr float CHARACTER_CELEBRATION_SECONDS = 3.0f;
 
     WeakHandle<ItemRotator> Rotator;
+    /// The card rows, laid out again whenever cards come or a selected card closes.
+    std::vector<WeakHandle<LayoutHorizontalFlow>> LayoutGroups;
     WeakHandle<CharacterRenderer> Renderer;
     WeakHandle<Label> SoftCurrencyText;
     WeakHandle<Label> HardCurrencyText;

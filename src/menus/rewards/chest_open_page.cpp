@@ -413,24 +413,31 @@ void ChestOpenPage::OnDisable() {
 void ChestOpenPage::OnUpdate() {
     if (!m_newItemTeaserOn) {
         CheckPressFeedback();
+    } else if (DeviceInput::Current().Pointer().Up) {
+        // The tap whose release brought on a new character's teaser still ends its own feedback, or the flash that
+        // its press raised would leave the page washed white.
+        EndPressFeedback();
     }
+}
+
+void ChestOpenPage::EndPressFeedback() {
+    Flash->DimDown();
+    Tweens::Scale(Icon->Owner(), 1, PRESS_LENGTH);
+    SceneObject& rotator = ObjectRotator->Owner();
+    const Vector3 at = rotator.LocalPosition();
+    Tweens::MoveLocal(rotator, {at.x, at.y, m_itemParentOriginalZ}, PRESS_LENGTH);
 }
 
 void ChestOpenPage::CheckPressFeedback() {
     DeviceInput& input = DeviceInput::Current();
-    SceneObject& rotator = ObjectRotator->Owner();
-    const auto moveRotator = [&](float z) {
-        const Vector3 at = rotator.LocalPosition();
-        Tweens::MoveLocal(rotator, {at.x, at.y, z}, PRESS_LENGTH);
-    };
     if (input.Pointer().Down) {
         Flash->BrightUp();
         Tweens::Scale(Icon->Owner(), PointerDownIconScale, PRESS_LENGTH);
-        moveRotator(m_itemParentOriginalZ - PointerDownItemMovement);
+        SceneObject& rotator = ObjectRotator->Owner();
+        const Vector3 at = rotator.LocalPosition();
+        Tweens::MoveLocal(rotator, {at.x, at.y, m_itemParentOriginalZ - PointerDownItemMovement}, PRESS_LENGTH);
     } else if (input.Pointer().Up) {
-        Flash->DimDown();
-        Tweens::Scale(Icon->Owner(), 1, PRESS_LENGTH);
-        moveRotator(m_itemParentOriginalZ);
+        EndPressFeedback();
     } else if (input.WasPressed(Key::Back)) {
         MoveToNextView();
     }

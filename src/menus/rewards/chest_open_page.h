@@ -142,6 +142,7 @@ private:
     void Set3dObject(const ChestItem& chestItem) const;
     void UnSeeItem(const ChestItem& chestItem, int resendCallsLeft);
     void CheckPressFeedback();
+    void EndPressFeedback();
 
     Routine ShowNewObject(bool isCharacter);
     Routine SetupTotalView();

@@ -6,6 +6,7 @@
 #include "menus/catalog/tier_collection.h"
 #include "menus/catalog/tier_information.h"
 #include "menus/widgets/buttons.h"
+#include "menus/widgets/layouts.h"
 #include "menus/widgets/smooth_scroll_manager.h"
 #include "menus/widgets/transform_category.h"
 
@@ -64,7 +65,7 @@ void TiersPage::OnEnter() {
 }
 
 void TiersPage::OnExit() {
-    TransformCategory::DestroyChildren(*ContentParent);
+    TransformCategory::DestroyChildren(ContentParent->Owner());
 }
 
 void TiersPage::SetupTiers() {
@@ -72,23 +73,21 @@ void TiersPage::SetupTiers() {
     const int playerIndex = TierIndex(MetaGameClient::Instance().PlayerTier(), tiers);
     for (int i = 0; i < static_cast<int>(tiers.Tiers().size()); ++i) {
         const TierData& tier = tiers.Tiers()[i];
-        TierInformation& row = ContentParent->Instantiate(TierView, tier.UniqueId);
+        TierInformation& row = ContentParent->Owner().Instantiate(TierView, tier.UniqueId);
         row.Owner().SetActive(true);
         // Only the tiers above the player's are dimmed.
         row.Setup(tier, GetTierTrophyCount(tier.UniqueId), GetCharactersInTier(tier.UniqueId),
                   GetWeaponsInTier(tier.UniqueId), GetHatsInTier(tier.UniqueId), i > playerIndex);
     }
-    if (auto* layout = ContentParent->Find<UiElement>()) {
-        layout->Settle();
-    }
+    ContentParent->Layout();
     ScrollManager->ResetToBottom();
     StartRoutine(ScrollToTier(playerIndex));
 }
 
 Routine TiersPage::ScrollToTier(int index) {
     co_await Wait::Seconds(SCROLL_DELAY);
-    if (index < ContentParent->ChildCount()) {
-        ScrollManager->ScrollToItemMiddle(ContentParent->Child(index).Get<RectTransform>());
+    if (SceneObject& content = ContentParent->Owner(); index < content.ChildCount()) {
+        ScrollManager->ScrollToItemMiddle(content.Child(index).Get<RectTransform>());
     }
 }
 

@@ -10,6 +10,7 @@
 namespace tussel {
 
 class BasicButton;
+class LayoutVerticalFlow;
 class SmoothScrollManager;
 class TierCollection;
 class TierInformation;
@@ -20,8 +21,8 @@ int TierIndex(int tier, const TierCollection& tiers);
 class TiersPage final : public MainMenuPage {
 public:
     WeakHandle<SmoothScrollManager> ScrollManager;
-    /// Its children are the rows, top to bottom.
-    WeakHandle<SceneObject> ContentParent;
+    /// Its children are the rows, top to bottom, laid out once they are all in.
+    WeakHandle<LayoutVerticalFlow> ContentParent;
     TemplateOf<TierInformation> TierView;
 
     /// Catalog ids; empty for a tier that the configuration does not fill.

@@ -29,8 +29,8 @@ namespace {
 using RewardType = TrophyRoadReward::RewardType;
 using RewardStatus = TrophyRoadReward::RewardStatus;
 
-/// The road fades out over this many segments; the tail stays in the row, so the row ends with it.
-constexpr float EMPTY_TAIL_SCALE = 2;
+/// The road runs on past the row's end, off the widest screen, so that it does not end in a blunt stub.
+constexpr float EMPTY_TAIL_SCALE = 5;
 constexpr float MARKER_SETTLE_SECONDS = 1;
 
 void SetWidth(RectTransform& area, float width) {
@@ -274,12 +274,27 @@ void TrophyRoadComponent::Setup(const TrophyRoadReward::Reward& reward, TrophyRo
 
 void TrophyRoadComponent::SetupAsEmptyProgressBar(int previousTargetTrophies, int currentTrophies) {
     TargetTrophies->Text.clear();
+    if (TargetObject) {
+        TargetObject->SetActive(false);
+    }
     InitialLeagueReward->SetActive(false);
     RewardCard->HideReward();
     SetWidth(*ProgressFill, 0);
     Scale(EMPTY_TAIL_SCALE);
     CurrentProgress->Setup(currentTrophies >= previousTargetTrophies, currentTrophies);
     PlaceMarker();
+    StartRoutine(LeaveTheRow());
+}
+
+Routine TrophyRoadComponent::LeaveTheRow() {
+    // The row places the tail once, after the last step, as it draws. Out of the row the tail no longer widens what
+    // can be scrolled, and it holds to the row's left edge, which stays put as the row narrows.
+    co_await Wait::EndOfFrame();
+    RectTransform& area = Owner().Get<RectTransform>();
+    const Vector3 place = Owner().LocalPosition();
+    area.ExemptFromRow = true;
+    area.SetAnchors({0, area.AnchorMin().y}, {0, area.AnchorMax().y});
+    Owner().SetLocalPosition(place);
 }
 
 void TrophyRoadComponent::PlaceMarker() const {
@@ -387,9 +402,12 @@ void TrophyRoadPage::SetupTrophyRoad(const std::vector<Reward>& rewards) {
 }
 
 Routine TrophyRoadPage::SetTrophyMarkerPosition() {
-    // The row lays itself out at the end of the frame, and only then do the scroll targets hold.
-    co_await Wait::EndOfFrame();
-    co_await Wait::NextFrame();
+    // The row lays itself out at the end of the frame, and again once the tail has left it; only then do the scroll
+    // targets hold.
+    for (int layout = 0; layout < 2; ++layout) {
+        co_await Wait::EndOfFrame();
+        co_await Wait::NextFrame();
+    }
     if (m_firstReadyToClaimReward) {
         ScrollManager->ScrollToItemMiddle(
             m_firstReadyToClaimReward->Owner().FindInParents<TrophyRoadComponent>()->Owner().Get<RectTransform>());

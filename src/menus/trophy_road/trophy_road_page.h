@@ -119,6 +119,8 @@ public:
     };
 
     WeakHandle<Label> TargetTrophies;
+    /// The mark at the segment's end with its trophy count, which the empty tail does without.
+    WeakHandle<SceneObject> TargetObject;
     WeakHandle<RectTransform> ProgressFillParent;
     WeakHandle<RectTransform> ProgressFill;
     WeakHandle<TrophyRoadTrophyProgress> CurrentProgress;
@@ -147,6 +149,7 @@ public:
 private:
     /// At the end of the fill, counted from the bar's left edge.
     void PlaceMarker() const;
+    Routine LeaveTheRow();
 
     /// The width that the template gave, which the rules scale.
     std::optional<float> m_baseWidth;

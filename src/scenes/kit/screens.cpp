@@ -15,7 +15,7 @@ PageHeader UiNode::Header(std::string title) const {
     Ui header = Group("Header").Dock(Top, HEADER_HEIGHT);
     // It reaches out under a notch.
     Ui band = header.Image({}, PANEL.WithAlpha(0.4f)).Fill({-10 * GRID, 0, -10 * GRID, -4 * GRID});
-    band.Image({}, INK.WithAlpha(0.7f)).Dock(Bottom, 5);
+    band.Edge(Bottom, 5, INK.WithAlpha(0.7f));
     return {.Back = header.IconButton("arrow_left").Named("Back").Size(6 * GRID, TOUCH + LIP).At(Left, GRID).AsBack(),
             .Title = header.Heading(std::move(title)).At(Left, 8 * GRID + 8, 4),
             .Extras = header.Row(2 * GRID).At(Right, 2 * GRID, 2)};

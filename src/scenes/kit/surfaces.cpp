@@ -1,4 +1,5 @@
 #include "engine/ui/video_player.h"
+#include "menus/widgets/panel_borders.h"
 #include "menus/widgets/rotations.h"
 #include "menus/widgets/safe_area_inset.h"
 #include "scenes/kit/ui.h"
@@ -88,6 +89,17 @@ Ui<Image> UiNode::Spinner(float size) const {
     Ui spinner = Icon("spinner", size);
     spinner.With<RotateByStep>()->ClockWise = true;
     return spinner;
+}
+
+Ui<PanelBorders> UiNode::Edge(Alignment side, float thickness, Color tint) const {
+    Ui<PanelBorders> edge = Object().Add<PanelBorders>();
+    edge->BorderWidth = thickness;
+    edge->BorderColor = tint;
+    edge->LeftOn = side == Left;
+    edge->RightOn = side == Right;
+    edge->TopOn = side == Top;
+    edge->BottomOn = side == Bottom;
+    return edge;
 }
 
 Ui<Image> UiNode::Backdrop(Color top, Color bottom) const {

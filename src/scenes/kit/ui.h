@@ -24,6 +24,7 @@ class Camera;
 class Canvas;
 class Dropdown;
 class FloatingTextManager;
+class PanelBorders;
 class ProgressBar;
 class SafeAreaInset;
 class Slider;
@@ -75,6 +76,8 @@ public:
     /// Turning rays and a glow, for behind a prize.
     Ui<tussel::Image> Rays(float size, Color tint = GOLD) const;
     Ui<tussel::Image> Spinner(float size = TOUCH) const;
+    /// A strip of `thickness` along the inside of one side, which follows this rectangle's size.
+    Ui<PanelBorders> Edge(Alignment side, float thickness, Color tint = INK) const;
 
     // Surfaces, which stop touches
     /// Fills its parent with a patterned gradient. Tint() is its upper colour.

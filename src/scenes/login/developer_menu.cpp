@@ -6,6 +6,7 @@
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/text_field.h"
+#include "menus/navigation/tab_manager.h"
 #include "menus/widgets/counters.h"
 #include "scenes/kit/ui.h"
 #include "scenes/login/login_scene.h"
@@ -22,8 +23,6 @@ constexpr float PANEL_WIDTH = 72 * GRID;
 constexpr float PANEL_HEIGHT = 41 * GRID;
 constexpr float TAB_WIDTH = 14 * GRID;
 constexpr float CONTROL_WIDTH = 23 * GRID;
-
-using Pages = std::shared_ptr<std::vector<WeakHandle<SceneObject>>>;
 
 /// A page: two columns of controls, filled top to bottom.
 Ui<RowLayout> PageGrid(Ui<> page) {
@@ -215,29 +214,20 @@ void BuildPanel(Ui<> canvas, CheatMenuManager& menu) {
         .OnClick(menu, &CheatMenuManager::CloseCheatsMenu)
         .AsBack();
 
-    Ui tabs = panel.Column(GRID).At(TopLeft, GRID, 6 * GRID);
+    // Each opening starts again on the first page, with a tab for each page named after it.
+    Ui<MenuTabManager> tabs = panel.Group("Tabs").With<MenuTabManager>();
+    tabs->TabButtonsParent = tabs.Column(GRID).At(TopLeft, GRID, 6 * GRID);
+    tabs->TabButtonModel = [](SceneObject& root) { Ui(root).Size(TAB_WIDTH, 4 * GRID).Button("", BLUE).Fill(); };
     Ui content = panel.Well().Fill({TAB_WIDTH + 2 * GRID, GRID, GRID, 6 * GRID});
-    const Pages pages = std::make_shared<std::vector<WeakHandle<SceneObject>>>();
     constexpr std::pair<const char*, void (*)(Ui<>)> PAGES[] = {
         {"GENERAL", BuildGeneral},         {"ACCOUNT", BuildAccount}, {"BOTS", BuildBots},
         {"MATCHMAKING", BuildMatchMaking}, {"LAG", BuildLag},         {"KIOSK", BuildKiosk},
         {"SETTINGS", BuildSettings},
     };
     for (const auto& [title, build] : PAGES) {
-        Ui page = content.Group(title);
+        Ui page = content.Group(title).Hidden();
         build(page);
-        const std::size_t index = pages->size();
-        pages->push_back(page);
-        tabs.Button(title, BLUE).Size(TAB_WIDTH, 4 * GRID).OnClick([pages, index] {
-            for (std::size_t other = 0; other < pages->size(); ++other) {
-                if ((*pages)[other]) {
-                    (*pages)[other]->SetActive(other == index);
-                }
-            }
-        });
-        if (index > 0) {
-            page.Hidden();
-        }
+        tabs->Tabs.push_back(page.Area());
     }
     menu.CheatsPanel = screen;
     screen.Hidden();

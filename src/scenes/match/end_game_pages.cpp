@@ -173,17 +173,20 @@ RewardsView& BuildRewardsPage(Ui<> canvas, Camera& uiCamera, Camera& charactersC
     rewards.Confetti = confetti;
     page.Heading("REWARDS").At(Top, 0, 2 * GRID);
 
-    rewards.CharacterPosition = page.Box(GRID, GRID).At(Bottom, -24 * GRID, 8 * GRID).Object();
-    Ui trophies = page.Row(GRID).At(Center, 0, 6 * GRID);
+    // The character stands at a fixed distance from the left edge, so that a long weapon raised to the left stays on
+    // the narrowest screen, and the counts keep to its right.
+    rewards.CharacterPosition = page.Box(GRID, GRID).At(BottomLeft, 20 * GRID, 8 * GRID).Object();
+    constexpr float COUNTS_X = 7 * GRID;
+    Ui trophies = page.Row(GRID).At(Center, COUNTS_X, 6 * GRID);
     trophies.Icon("trophy", 144);
     auto& trophy = trophies.Object().Add<TrophyIncreaseAnimation>();
     trophy.CurrentTrophiesText = trophies.Heading("0", TEXT_TITLE);
     Ui change = page.Group("TrophyChange");
     trophy.NewTrophiesCanvasGroup = change.With<CanvasGroup>();
-    trophy.NewTrophiesText = change.Heading("", TEXT_HEADING).Tint(GREEN).At(Center, 4 * GRID, 12 * GRID);
+    trophy.NewTrophiesText = change.Heading("", TEXT_HEADING).Tint(GREEN).At(Center, COUNTS_X + 4 * GRID, 12 * GRID);
     rewards.TrophyAnimation = trophy;
 
-    Ui counts = page.Row(3 * GRID).At(Center, 0, -5 * GRID);
+    Ui counts = page.Row(3 * GRID).At(Center, COUNTS_X, -5 * GRID);
     rewards.CoinRewardAnimation = Count(counts, "coin");
     rewards.KeyRewardAnimation = Count(counts, "key");
 

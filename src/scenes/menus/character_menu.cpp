@@ -1,4 +1,3 @@
-#include "engine/ui/row_layout.h"
 #include "menus/characters/character_collection_page.h"
 #include "menus/characters/character_info_popup.h"
 #include "menus/characters/character_menu_page.h"
@@ -7,6 +6,7 @@
 #include "menus/characters/item_upgrade_card.h"
 #include "menus/navigation/tab_manager.h"
 #include "menus/widgets/bounces.h"
+#include "menus/widgets/layouts.h"
 #include "menus/widgets/progress_bar.h"
 #include "scenes/kit/popups.h"
 #include "scenes/kit/preview.h"
@@ -131,8 +131,14 @@ void BuildItemSide(Ui<> side, CharacterMenuPage& page, MenuContext& menu) {
     page.HatTabIndex = 1;
     Ui well = area.Well().Fill({0, 0, 0, TOUCH + GRID / 2});
     for (auto* parent : {&page.WeaponCardsLayoutParent, &page.HatCardsLayoutParent}) {
-        Ui row = well.Row(2 * GRID).Named(parent == &page.WeaponCardsLayoutParent ? "Weapons" : "Hats");
-        row.Height(CARD_HEIGHT).At(Top, 0, 3 * GRID);
+        Ui<LayoutHorizontalFlow> row = well.Group(parent == &page.WeaponCardsLayoutParent ? "Weapons" : "Hats")
+                                           .Size(0, CARD_HEIGHT)
+                                           .At(Top, 0, 3 * GRID)
+                                           .With<LayoutHorizontalFlow>();
+        row->Spacing = 2 * GRID;
+        row->ChildAnchor = Center;
+        row->StretchToFitChildren = true;
+        page.LayoutGroups.push_back(row);
         *parent = row;
     }
     page.ItemUpgradeCardView = BuildItemCard;

@@ -6,6 +6,7 @@
 #include "menus/tiers/tier_pages.h"
 #include "menus/trophy_road/trophy_road_page.h"
 #include "menus/widgets/bounces.h"
+#include "menus/widgets/layouts.h"
 #include "menus/widgets/smooth_scroll_manager.h"
 #include "scenes/kit/preview.h"
 #include "scenes/menus/main_menu_scene.h"
@@ -16,6 +17,8 @@ namespace {
 
 using namespace kit;
 
+constexpr float TIER_GAP = 2 * GRID;
+
 ImageCard& BuildTierCard(SceneObject& root) {
     Ui frame = Ui(root).Size(3 * GRID);
     auto& card = root.Add<ImageCard>();
@@ -24,10 +27,11 @@ ImageCard& BuildTierCard(SceneObject& root) {
     return card;
 }
 
+/// A row holds the gap below its panel, so that the last row of the list keeps one from the bottom too.
 TierInformation& BuildTierRow(SceneObject& root) {
-    Ui row = Ui(root).Size(64 * GRID, 14 * GRID);
+    Ui row = Ui(root).Size(64 * GRID, 14 * GRID + TIER_GAP);
     auto& info = root.Add<TierInformation>();
-    Ui panel = row.Panel(PANEL).Fill();
+    Ui panel = row.Panel(PANEL).Fill({.Bottom = TIER_GAP});
     info.Gradient = panel.Image({}, Color::WHITE.WithAlpha(0.35f)).Dock(Left, 20 * GRID, LIP);
     info.TierIcon = panel.Icon({}, 160).At(Left, 2 * GRID, LIP / 2);
     info.TierName = panel.Heading("", TEXT_HEADING - 12).Width(13 * GRID).At(TopLeft, 10 * GRID, 2 * GRID);
@@ -46,7 +50,7 @@ TierInformation& BuildTierRow(SceneObject& root) {
     info.HatsParent = line("HATS");
     info.CharacterCardView = info.ItemCardView = BuildTierCard;
 
-    info.Dimmer = row.Image("panel", SHADE).Fill().Named("Dimmer").Object();
+    info.Dimmer = panel.Image("panel", SHADE).Fill().Named("Dimmer").Object();
     return info;
 }
 
@@ -55,13 +59,17 @@ void BuildTiersPage(MenuContext& menu) {
     page.Backdrop();
     Ui safe = page.SafeArea();
     safe.Header("TIERS").Back.OnClick(menu.GoTo<TrophyRoadPage>());
-    Ui list = safe.Group("List").Fill({.Top = HEADER_HEIGHT}).ScrollList(2 * GRID);
-    // The scroll targets count from the bottom of the content.
-    page->ContentParent = list.Content().Pivot(Bottom).Object();
+    Ui list = safe.Group("List").Fill({.Top = HEADER_HEIGHT}).Blocker().With<RectClip>().With<ScrollView>();
+    // The page lays the rows out once they are all in. The scroll targets count from the bottom of the content.
+    Ui<LayoutVerticalFlow> content = list.Group("Content").Dock(Top, 0).Pivot(Bottom).With<LayoutVerticalFlow>();
+    content->PaddingTop = TIER_GAP;
+    content->StretchToFitChildren = true;
+    list->Content = content.Area();
+    page->ContentParent = content;
     page->TierView = BuildTierRow;
     Ui<SmoothScrollManager> scroll = list.With<SmoothScrollManager>();
     scroll->View = list;
-    scroll->Content = list.Content();
+    scroll->Content = content.Area();
     page->ScrollManager = scroll;
 }
 
@@ -128,11 +136,12 @@ TrophyRoadComponent& BuildRoadSegment(SceneObject& root, RendererTexturePooling&
     Ui fill = fillParent.Box(0, BAR_HEIGHT).At(Left).Pivot(Left);
     fill.Image("bar_fill", GOLD).Fill(2);
     component.ProgressFill = fill;
-    segment.Image({}, INK).Size(6, BAR_HEIGHT + 2 * GRID).At(BottomRight, 0, BAR_Y - GRID);
-
-    Ui target = segment.Row(8).At(BottomRight, -GRID, 0);
+    Ui end = segment.Group("Target");
+    end.Image({}, INK).Size(6, BAR_HEIGHT + 2 * GRID).At(BottomRight, 0, BAR_Y - GRID);
+    Ui target = end.Row(8).At(BottomRight, -GRID, 0);
     target.Icon("trophy", 48);
     component.TargetTrophies = target.Label("", TEXT_LABEL);
+    component.TargetObject = end;
 
     Ui marker = segment.Image("tag", BLUE).Named("Marker").Size(5 * GRID, 52);
     marker.At(BottomLeft, 0, BAR_Y + BAR_HEIGHT + 8).Pivot(Bottom);

@@ -47,7 +47,7 @@ RectTransform& SidebarColumn(MenuContext& menu) {
         return found->Get<RectTransform>();
     }
     Ui column = menu.Sidebar.Panel(NIGHT).Named("SidebarColumn").Dock(Left, SIDEBAR_WIDTH).Pivot(Left);
-    column.Image({}, INK.WithAlpha(0.6f)).Dock(Right, 6);
+    column.Edge(Right, 6, INK.WithAlpha(0.6f));
     return column.Area();
 }
 

@@ -17,6 +17,7 @@
 #include "menus/navigation/tab_manager.h"
 #include "menus/notifications/new_notification_manager.h"
 #include "menus/widgets/floating_text_manager.h"
+#include "menus/widgets/layouts.h"
 #include "view/characters/character_renderer.h"
 
 #include <gmock/gmock.h>
@@ -85,6 +86,23 @@ TEST_F(CharacterPages, TheCollectionCountsHeldCharactersAndOpensTheMenu) {
     EXPECT_EQ(ApplicationState::Instance().SelectedCharacterMenuCharacter, HeldCharacter().UniqueId);
     Game.Run(1);
     Game.Shot("character_menu");
+
+    // Each row's cards stand side by side in list order, and the row is as wide as they are.
+    ASSERT_EQ(Menu().LayoutGroups.size(), 2u);
+    for (const auto& row : Menu().LayoutGroups) {
+        const SceneObject& cards = row->Owner();
+        ASSERT_GT(cards.ChildCount(), 1);
+        float width = 0;
+        for (int i = 0; i < cards.ChildCount(); ++i) {
+            const auto& card = cards.Child(i).Get<RectTransform>();
+            width += card.Width();
+            if (i > 0) {
+                const auto& left = cards.Child(i - 1).Get<RectTransform>();
+                EXPECT_GE(card.AnchoredPosition().x - left.AnchoredPosition().x, (card.Width() + left.Width()) / 2);
+            }
+        }
+        EXPECT_GE(row->Area().Width(), width) << cards.Name;
+    }
 
     // The change effects and the celebration stand on these.
     for (const char* bone : {"Skeleton_Chest", "Skeleton_HeadAttachment", "Skeleton_RightHandAttachment"}) {

@@ -11,6 +11,7 @@
 #include "menus/leaderboards/leaderboards_page.h"
 #include "menus/profile/profile_pages.h"
 #include "menus/tiers/tier_pages.h"
+#include "menus/widgets/layouts.h"
 
 #include <gtest/gtest.h>
 
@@ -175,10 +176,17 @@ TEST_F(PlayerPages, TheTierListDimsOnlyTheTiersAbove) {
     Game.Run(1.5);
     Game.Shot("tiers");
     const auto& tiers = TierCollection::Current().Tiers();
-    ASSERT_EQ(page.ContentParent->ChildCount(), static_cast<int>(tiers.size()));
+    ASSERT_EQ(page.ContentParent->Owner().ChildCount(), static_cast<int>(tiers.size()));
     const int player = TierIndex(Client().PlayerTier(), TierCollection::Current());
-    for (int i = 0; i < page.ContentParent->ChildCount(); ++i) {
-        EXPECT_EQ(page.ContentParent->Child(i).Get<TierInformation>().Dimmer->IsActive(), i > player) << i;
+    for (int i = 0; i < page.ContentParent->Owner().ChildCount(); ++i) {
+        EXPECT_EQ(page.ContentParent->Owner().Child(i).Get<TierInformation>().Dimmer->IsActive(), i > player) << i;
+    }
+    // The rows stand one under another, the first at the top, without overlapping.
+    const SceneObject& content = page.ContentParent->Owner();
+    for (int i = 1; i < content.ChildCount(); ++i) {
+        const auto& upper = content.Child(i - 1).Get<RectTransform>();
+        const auto& lower = content.Child(i).Get<RectTransform>();
+        EXPECT_GE(upper.AnchoredPosition().y - lower.AnchoredPosition().y, (upper.Height() + lower.Height()) / 2) << i;
     }
     EXPECT_EQ(TiersPage::GetTierTrophyCount("99"), -1);
     EXPECT_TRUE(TiersPage::GetCharactersInTier("99").empty());
@@ -191,7 +199,7 @@ TEST_F(PlayerPages, TheTierListDimsOnlyTheTiersAbove) {
     EXPECT_EQ(TierIndex(99, TierCollection::Current()), static_cast<int>(tiers.size()) - 1);
     Open(page);
     Game.Run(0.2);
-    EXPECT_EQ(page.ContentParent->ChildCount(), static_cast<int>(tiers.size()));
+    EXPECT_EQ(page.ContentParent->Owner().ChildCount(), static_cast<int>(tiers.size()));
 }
 
 TEST_F(PlayerPages, TheTierUpButtonWaitsBeforeTheBackKeyLeaves) {

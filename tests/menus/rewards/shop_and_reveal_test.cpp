@@ -9,6 +9,7 @@
 #include "menus/rewards/gacha_box_progress_bar.h"
 #include "menus/shop/shop_page.h"
 #include "menus/tiers/tier_pages.h"
+#include "menus/widgets/flash.h"
 #include "scenes/kit/ui.h"
 #include "scenes/menus/main_menu_scene.h"
 
@@ -175,6 +176,20 @@ TEST_F(ShopAndReveal, ANewCharactersTeaserCannotBeCutShort) {
     EXPECT_FALSE(Reveal.NewItemTeaserOn());
     EXPECT_TRUE(Reveal.ItemView->IsActive());
     Game.Drive("key back\n wait-text \"YOU GOT\"");
+}
+
+TEST_F(ShopAndReveal, TheTapThatBringsOnANewCharacterStillEndsItsFlash) {
+    const auto characters = ItemCatalog::Current().Characters();
+    const CharacterVisualData& fresh = *std::ranges::find_if_not(
+        characters, [](const CharacterVisualData& c) { return InventoryHelpers::ItemIsUnlocked(c.GetInventoryId()); });
+    Open(Shop);
+    Reveal.Init(ItemList{Granted(fresh.GetInventoryId(), 1)}, {}, Shop, true);
+    Open(Reveal);
+    Game.Drive("wait-text \"TAP TO OPEN\"\n tap 960 540\n wait 0.1");
+    ASSERT_TRUE(Reveal.NewItemTeaserOn());
+    Game.Run(2);
+    EXPECT_FALSE(Reveal.NewItemTeaserOn());
+    EXPECT_FALSE(Reveal.Flash->FlashImage->Owner().IsActive());
 }
 
 TEST_F(ShopAndReveal, TheTokenOffersOnlyToast) {

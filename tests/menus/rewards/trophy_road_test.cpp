@@ -74,6 +74,15 @@ TEST_F(TrophyRoad, ANewPlayersRoadIsLockedWithTheMarkerOnTheFirstSegment) {
     EXPECT_TRUE(Road.SetupReady());
     EXPECT_TRUE(segments[0]->InitialLeagueReward->IsActive());
 
+    // The empty tail starts after the last step and runs on past the row's end, which is where scrolling stops.
+    const TrophyRoadComponent& tail = *segments.back();
+    EXPECT_FALSE(tail.TargetObject->IsActive());
+    const float rowEnd = Road.TrophyRoadContents->Get<RectTransform>().Width();
+    const float tailStart = tail.Owner().LocalPosition().x;
+    EXPECT_GT(tailStart, segments[segments.size() - 2]->Owner().LocalPosition().x);
+    EXPECT_LT(tailStart, rowEnd);
+    EXPECT_GT(tailStart + tail.GetLength(), rowEnd);
+
     int pictured = 0;
     for (TrophyRoadComponent* segment : segments) {
         pictured += segment->GetRewardComponent().HasRenderer();
