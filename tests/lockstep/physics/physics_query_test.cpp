@@ -82,6 +82,31 @@ TEST_F(PhysicsQuery, ALineTellsWhetherItHitsAChosenStaticAsItsHitListWould) {
     }
 }
 
+TEST_F(PhysicsQuery, ALineTellsWhetherItHitsAnythingAsItsHitListWould) {
+    const LayerMask ghosts = World().Layers().GetLayerMask("Ghost");
+    struct Case {
+        FixedVector2 Start, End;
+        bool HitsAny, HitsStatic;
+    };
+    // The second line meets only a body, the fifth starts in the zone and meets the box.
+    const Case cases[] = {
+        {{0.1_fx, 0}, {100, 0}, true, true}, {{10, 0}, {5, 0}, true, false},
+        {{7, 0}, {8.5_fx, 0}, false, false}, {{7, 0}, {7, 0}, false, false},
+        {{3, 0.6_fx}, {20, 0}, true, true},  {{8, 0.5_fx}, {10, 2.5_fx}, false, false},
+    };
+    for (const Case& line : cases) {
+        for (const LayerMask layers : {CollisionLayers::ALL, ghosts}) {
+            for (const QueryOptions options : {QueryOptions::None, QueryOptions::SkipEntities}) {
+                const bool listed = !World().Linecast(line.Start, line.End, layers, options).empty();
+                EXPECT_EQ(World().LinecastHitsAny(line.Start, line.End, layers, options), listed);
+                if (layers == CollisionLayers::ALL) {
+                    EXPECT_EQ(listed, options == QueryOptions::None ? line.HitsAny : line.HitsStatic);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(PhysicsQuery, ACircleFindsWhatItOverlapsOrLiesIn) {
     EXPECT_EQ(NumbersOf(World().OverlapCircle({10, 0}, 0.1_fx)), Numbers{-1});
     EXPECT_EQ(NumbersOf(World().OverlapCircle({11, 1}, 0.4_fx)), Numbers{});
