@@ -53,20 +53,24 @@ NavPathFinder::NavPathFinder(const NavMesh& mesh) : m_mesh(&mesh) {
 }
 
 std::span<const FixedVector3> NavPathFinder::FindPath(FixedVector2 start, FixedVector2 target) {
-    start = Snapped(m_start, start);
-    target = Snapped(m_target, target);
+    if (!m_foundLast || m_start.Point != start || m_target.Point != target) {
+        m_foundLast = Search(Snapped(m_start, start), Snapped(m_target, target));
+    }
+    return *m_foundLast ? std::span<const FixedVector3>(m_path) : std::span<const FixedVector3>();
+}
 
+bool NavPathFinder::Search(FixedVector2 start, FixedVector2 target) {
     m_path.clear();
     m_path.push_back(start.XOY());
     if (!m_mesh->IsClear(start, target)) {
         if (const auto route = FindRoute(start, target)) {
             AppendRoute(*route);
         } else if (!AppendWayByRim(start, target)) {
-            return {};
+            return false;
         }
     }
     m_path.push_back(target.XOY());
-    return m_path;
+    return true;
 }
 
 FixedVector2 NavPathFinder::Snapped(Snap& last, FixedVector2 point) const {

@@ -95,8 +95,14 @@ TEST_F(Navigation, FindsNoWayBetweenSeparateRooms) {
     AddStatic(ShapeConfig::Circle(0.5_fx), {7, 0});
     Recipe.Seeds = {{0, 0}, {7, 5}};
     NavPathFinder finder(Bake());
-    EXPECT_TRUE(finder.FindPath({0, 0}, {7, 5}).empty());
+    // A walker that stands still asks the same again, whichever answer it had.
+    for (int again = 0; again < 2; ++again) {
+        EXPECT_TRUE(finder.FindPath({0, 0}, {7, 5}).empty());
+        EXPECT_GT(finder.FindPath({7, -5}, {7, 5}).size(), 2U);
+    }
     EXPECT_GT(finder.FindPath({7, -5}, {7, 5}).size(), 2U);
+    EXPECT_TRUE(finder.FindPath({0, 0}, {7, 5}).empty());
+    EXPECT_TRUE(finder.FindPath({0, 0}, {7, 5}).empty());
 }
 
 TEST_F(Navigation, FindsAWayThroughASlitThatHasNoRoomForCorners) {
@@ -157,6 +163,8 @@ TEST_F(Navigation, AnswersAsAFreshFinderWouldWhateverItSearchedBefore) {
                 NavPathFinder fresh(mesh);
                 const auto answer = fresh.FindPath(start, target);
                 const std::vector<FixedVector3> expected(answer.begin(), answer.end());
+                const auto first = finder.FindPath(start, target);
+                ASSERT_EQ(std::vector<FixedVector3>(first.begin(), first.end()), expected) << search << " " << step;
                 const auto path = finder.FindPath(start, target);
                 ASSERT_EQ(std::vector<FixedVector3>(path.begin(), path.end()), expected) << search << " " << step;
                 if (!path.empty()) {
