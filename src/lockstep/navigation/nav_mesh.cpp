@@ -1,5 +1,6 @@
 #include "lockstep/navigation/nav_mesh.h"
 
+#include <atomic>
 #include <stdexcept>
 
 namespace tussel {
@@ -10,9 +11,12 @@ constexpr std::size_t MOST_OBSTACLES = 512;
 /// Beyond every hole, and near enough for squared distances.
 constexpr Fixed WORLD_EDGE = ShapeConfig::MAX_SIZE * 4;
 
+std::atomic<std::uint64_t> builtMeshes = 0;
+
 } // namespace
 
-NavMesh::NavMesh(std::span<const PlacedShape> obstacles, Fixed clearance, std::span<const FixedVector2> seeds) {
+NavMesh::NavMesh(std::span<const PlacedShape> obstacles, Fixed clearance, std::span<const FixedVector2> seeds)
+    : m_serial(++builtMeshes) {
     if (obstacles.size() + seeds.size() > MOST_OBSTACLES) {
         throw std::invalid_argument("there are more than " + std::to_string(MOST_OBSTACLES) + " obstacles and seeds");
     }

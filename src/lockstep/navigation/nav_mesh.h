@@ -37,6 +37,9 @@ public:
     /// Every point of a mesh with any holes has one.
     WayOut FindWayOut(FixedVector2 point) const;
 
+    /// Tells meshes apart for memos of their answers: no two meshes that one program builds share one.
+    std::uint64_t Serial() const { return m_serial; }
+
     /// The seeds count among them.
     std::span<const NavCorner> Corners() const { return m_corners; }
     /// Calls visit(index) for each corner within `area`, edges included, in the order of Corners().
@@ -71,6 +74,7 @@ private:
     const RimEdge& NearestRimEdge(FixedVector2 point) const;
     std::size_t Cell(std::size_t from, std::size_t to) const { return from * m_corners.size() + to; }
 
+    std::uint64_t m_serial;
     std::vector<NavHole> m_holes;
     BoundsIndex m_holeIndex;
     std::vector<RimEdge> m_rim;

@@ -19,6 +19,30 @@ Fixed UnderestimatedLength(FixedVector2 vector) {
     return FixedMath::Max(FixedMath::Max(x, y), (x + y) * 0.707_fx);
 }
 
+/// Walkers with finders of their own often snap one point in the same tick: one's start is another's goal, or two of
+/// a walker's finders start where it stands. A snap depends only on the mesh and the point, so a few recent ones serve
+/// every finder on a thread.
+struct RecentSnap {
+    std::uint64_t Mesh = 0;
+    FixedVector2 Point;
+    FixedVector2 OnMesh;
+};
+constexpr std::size_t RECENT_SNAP_COUNT = 8;
+thread_local std::array<RecentSnap, RECENT_SNAP_COUNT> recentSnaps;
+thread_local std::size_t nextRecentSnap = 0;
+
+FixedVector2 RememberedNearestPoint(const NavMesh& mesh, FixedVector2 point) {
+    for (const RecentSnap& snap : recentSnaps) {
+        if (snap.Mesh == mesh.Serial() && snap.Point == point) {
+            return snap.OnMesh;
+        }
+    }
+    const FixedVector2 onMesh = mesh.NearestPoint(point);
+    recentSnaps[nextRecentSnap] = {mesh.Serial(), point, onMesh};
+    nextRecentSnap = (nextRecentSnap + 1) % RECENT_SNAP_COUNT;
+    return onMesh;
+}
+
 } // namespace
 
 NavPathFinder::NavPathFinder(const NavMesh& mesh) : m_mesh(&mesh) {
@@ -29,25 +53,29 @@ NavPathFinder::NavPathFinder(const NavMesh& mesh) : m_mesh(&mesh) {
 }
 
 std::span<const FixedVector3> NavPathFinder::FindPath(FixedVector2 start, FixedVector2 target) {
-    start = Snapped(m_start, start);
-    target = Snapped(m_target, target);
+    if (!m_foundLast || m_start.Point != start || m_target.Point != target) {
+        m_foundLast = Search(Snapped(m_start, start), Snapped(m_target, target));
+    }
+    return *m_foundLast ? std::span<const FixedVector3>(m_path) : std::span<const FixedVector3>();
+}
 
+bool NavPathFinder::Search(FixedVector2 start, FixedVector2 target) {
     m_path.clear();
     m_path.push_back(start.XOY());
     if (!m_mesh->IsClear(start, target)) {
         if (const auto route = FindRoute(start, target)) {
             AppendRoute(*route);
         } else if (!AppendWayByRim(start, target)) {
-            return {};
+            return false;
         }
     }
     m_path.push_back(target.XOY());
-    return m_path;
+    return true;
 }
 
 FixedVector2 NavPathFinder::Snapped(Snap& last, FixedVector2 point) const {
     if (!last.IsSet || last.Point != point) {
-        last = {point, m_mesh->NearestPoint(point), true};
+        last = {point, RememberedNearestPoint(*m_mesh, point), true};
     }
     return last.OnMesh;
 }

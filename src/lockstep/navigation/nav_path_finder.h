@@ -41,6 +41,8 @@ private:
     };
 
     FixedVector2 Snapped(Snap& last, FixedVector2 point) const;
+    /// Between ends on the mesh, into m_path. Answers whether there is a way.
+    bool Search(FixedVector2 start, FixedVector2 target);
 
     void AppendRoute(Route route);
     /// For an end behind a slit so narrow that no corner is in sight of it. Answers whether there is a way.
@@ -57,6 +59,9 @@ private:
     std::vector<FixedVector3> m_path;
     Snap m_start;
     Snap m_target;
+    /// Whether m_path is the way between the last two ends; empty before the first search. A walker that stands
+    /// still asks the same again.
+    std::optional<bool> m_foundLast;
 };
 
 } // namespace tussel

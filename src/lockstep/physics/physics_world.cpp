@@ -225,29 +225,33 @@ void PhysicsWorld2D::FenceIn(Mover& mover, FixedVector2 impact) {
     });
 }
 
-/// `probe(shape)` gives a hit without its owner, or nothing.
-template <class Probe>
-PhysicsHitList PhysicsWorld2D::Query(const Bounds2D& area, LayerMask layers, QueryOptions options, Probe probe) const {
-    PhysicsHitList hits;
-    const auto consider = [&](const PlacedShape& shape, Entity* entity, const StaticColliderInfo* collider) {
-        if (const std::optional<PhysicsHit> hit = probe(shape)) {
-            hits.Add({entity, collider, hit->Point, hit->Fraction});
-        }
-    };
-
+/// `test(shape, entity, collider)` answers whether to stop; shapes come in the order of the query's hits.
+template <class Test>
+bool PhysicsWorld2D::AnyShape(const Bounds2D& area, LayerMask layers, QueryOptions options, Test test) const {
     if (options != QueryOptions::SkipEntities) {
         for (const PhysicsEntry& entry : m_entries) {
             const PhysicsBody2D& body = *entry.Body;
             if (body.Exists() && (layers & CollisionLayers::MaskOf(body.Layer)) &&
-                LooseBounds(*entry.Pose, body.Shape).Touches(area)) {
-                consider(PlacedShape::At(*entry.Pose, body.Shape), entry.Entity, nullptr);
+                LooseBounds(*entry.Pose, body.Shape).Touches(area) &&
+                test(PlacedShape::At(*entry.Pose, body.Shape), entry.Entity, nullptr)) {
+                return true;
             }
         }
     }
-    m_staticIndex.ForEach(area, [&](std::size_t index) {
-        if (layers & m_statics[index].Layer) {
-            consider(m_statics[index].Shape, nullptr, m_statics[index].Info);
+    return m_staticIndex.Any(area, [&](std::size_t index) {
+        return (layers & m_statics[index].Layer) && test(m_statics[index].Shape, nullptr, m_statics[index].Info);
+    });
+}
+
+/// `probe(shape)` gives a hit without its owner, or nothing.
+template <class Probe>
+PhysicsHitList PhysicsWorld2D::Query(const Bounds2D& area, LayerMask layers, QueryOptions options, Probe probe) const {
+    PhysicsHitList hits;
+    AnyShape(area, layers, options, [&](const PlacedShape& shape, Entity* entity, const StaticColliderInfo* collider) {
+        if (const std::optional<PhysicsHit> hit = probe(shape)) {
+            hits.Add({entity, collider, hit->Point, hit->Fraction});
         }
+        return false;
     });
     return hits;
 }
@@ -269,16 +273,22 @@ PhysicsHitList PhysicsWorld2D::Linecast(FixedVector2 start, FixedVector2 end, La
     });
 }
 
+bool PhysicsWorld2D::LinecastHitsAny(FixedVector2 start, FixedVector2 end, LayerMask layers,
+                                     QueryOptions options) const {
+    return AnyShape(Bounds2D::Between(start, end), layers, options,
+                    [&](const PlacedShape& shape, Entity*, const StaticColliderInfo*) {
+                        return FindEntry(start, end, shape).has_value();
+                    });
+}
+
 bool PhysicsWorld2D::LinecastHitsStatic(FixedVector2 start, FixedVector2 end, LayerMask layers,
                                         bool (*counts)(const StaticColliderInfo&)) const {
-    bool hit = false;
-    // The cheap test on the collider goes before the line's; once one counts, the rest need no test at all.
-    m_staticIndex.ForEach(Bounds2D::Between(start, end), [&](std::size_t index) {
+    // The cheap test on the collider goes before the line's, and the first that counts settles it.
+    return m_staticIndex.Any(Bounds2D::Between(start, end), [&](std::size_t index) {
         const Static& collider = m_statics[index];
-        hit = hit || ((layers & collider.Layer) && collider.Info && counts(*collider.Info) &&
-                      FindEntry(start, end, collider.Shape));
+        return (layers & collider.Layer) && collider.Info && counts(*collider.Info) &&
+               FindEntry(start, end, collider.Shape).has_value();
     });
-    return hit;
 }
 
 } // namespace tussel

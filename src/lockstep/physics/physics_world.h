@@ -45,6 +45,9 @@ public:
     /// Skips a shape that contains `start`.
     PhysicsHitList Linecast(FixedVector2 start, FixedVector2 end, LayerMask layers = CollisionLayers::ALL,
                             QueryOptions options = QueryOptions::None) const;
+    /// Whether Linecast would find anything, without listing what it finds.
+    bool LinecastHitsAny(FixedVector2 start, FixedVector2 end, LayerMask layers = CollisionLayers::ALL,
+                         QueryOptions options = QueryOptions::None) const;
     /// Whether the line enters a static collider that `counts` accepts: what Linecast with SkipEntities would say if
     /// one looked for such a collider among its hits, without listing them.
     bool LinecastHitsStatic(FixedVector2 start, FixedVector2 end, LayerMask layers,
@@ -87,6 +90,7 @@ private:
     void FenceIn(Mover& mover, FixedVector2 impact);
     const SurfaceValues& SurfaceOf(const PhysicsBody2D& body) const;
 
+    template <class Test> bool AnyShape(const Bounds2D& area, LayerMask layers, QueryOptions options, Test test) const;
     template <class Probe>
     PhysicsHitList Query(const Bounds2D& area, LayerMask layers, QueryOptions options, Probe probe) const;
 

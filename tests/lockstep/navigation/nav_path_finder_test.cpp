@@ -95,8 +95,14 @@ TEST_F(Navigation, FindsNoWayBetweenSeparateRooms) {
     AddStatic(ShapeConfig::Circle(0.5_fx), {7, 0});
     Recipe.Seeds = {{0, 0}, {7, 5}};
     NavPathFinder finder(Bake());
-    EXPECT_TRUE(finder.FindPath({0, 0}, {7, 5}).empty());
+    // A walker that stands still asks the same again, whichever answer it had.
+    for (int again = 0; again < 2; ++again) {
+        EXPECT_TRUE(finder.FindPath({0, 0}, {7, 5}).empty());
+        EXPECT_GT(finder.FindPath({7, -5}, {7, 5}).size(), 2U);
+    }
     EXPECT_GT(finder.FindPath({7, -5}, {7, 5}).size(), 2U);
+    EXPECT_TRUE(finder.FindPath({0, 0}, {7, 5}).empty());
+    EXPECT_TRUE(finder.FindPath({0, 0}, {7, 5}).empty());
 }
 
 TEST_F(Navigation, FindsAWayThroughASlitThatHasNoRoomForCorners) {
@@ -157,11 +163,41 @@ TEST_F(Navigation, AnswersAsAFreshFinderWouldWhateverItSearchedBefore) {
                 NavPathFinder fresh(mesh);
                 const auto answer = fresh.FindPath(start, target);
                 const std::vector<FixedVector3> expected(answer.begin(), answer.end());
+                const auto first = finder.FindPath(start, target);
+                ASSERT_EQ(std::vector<FixedVector3>(first.begin(), first.end()), expected) << search << " " << step;
                 const auto path = finder.FindPath(start, target);
                 ASSERT_EQ(std::vector<FixedVector3>(path.begin(), path.end()), expected) << search << " " << step;
+                if (!path.empty()) {
+                    ASSERT_EQ(path.front(), mesh.NearestPoint(start).XOY());
+                    ASSERT_EQ(path.back(), mesh.NearestPoint(target).XOY());
+                }
             }
         }
     }
+}
+
+TEST_F(Navigation, SnapsAPointOnTheMeshItWasAskedOfWhenFindersOfOthersSnappedItToo) {
+    // Finders share their recent snaps, so a point that one mesh moves must not be moved on another.
+    const std::array<FixedVector2, 1> seeds{{{5, 5}}};
+    const std::array<PlacedShape, 1> rock{PlacedShape::Circle({}, 1)};
+    std::optional<NavMesh> walled(std::in_place, rock, 0.5_fx, seeds);
+    const NavMesh open({}, 0.5_fx, seeds);
+    const FixedVector2 inRock(0.25_fx, 0);
+    ASSERT_NE(walled->NearestPoint(inRock), inRock);
+
+    NavPathFinder onWalled(*walled);
+    NavPathFinder onOpen(open);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(onWalled.FindPath(inRock, {5, 5}).front(), walled->NearestPoint(inRock).XOY());
+        EXPECT_EQ(onOpen.FindPath(inRock, {5, 5}).front(), inRock.XOY());
+    }
+
+    // Another mesh that takes the place of the first is another mesh.
+    const FixedVector2 snapped = NavPathFinder(*walled).FindPath(inRock, {5, 5}).front().XZ();
+    walled.reset();
+    walled.emplace(std::span<const PlacedShape>{}, 0.5_fx, seeds);
+    EXPECT_NE(snapped, inRock);
+    EXPECT_EQ(NavPathFinder(*walled).FindPath(inRock, {5, 5}).front(), inRock.XOY());
 }
 
 } // namespace

@@ -52,23 +52,31 @@ TEST_F(PhysicsQuery, KeepsToTheMaskAndCanSkipEntities) {
     EXPECT_EQ(NumbersOf(World().OverlapCircle({}, 20, World().Layers().CollisionMask(BALL))), (Numbers{0, -1, -2}));
 }
 
-TEST_F(PhysicsQuery, ALineTellsWhetherItHitsAChosenStaticAsItsHitListWould) {
+TEST_F(PhysicsQuery, ALineTellsWhetherItHitsAnythingOrAChosenStaticAsItsHitListWould) {
     using Counts = bool (*)(const StaticColliderInfo&);
     const Counts solid = [](const StaticColliderInfo& collider) { return !collider.IsTrigger; };
     const Counts zone = [](const StaticColliderInfo& collider) { return collider.Tag == "Zone"; };
     const LayerMask ghosts = World().Layers().GetLayerMask("Ghost");
     struct Case {
         FixedVector2 Start, End;
-        bool HitsSolid, HitsZone;
+        bool HitsSolid, HitsZone, HitsAny;
     };
+    // The second line meets only a body.
     const Case cases[] = {
-        {{0.1_fx, 0}, {100, 0}, true, true},       {{10, 0}, {5, 0}, false, false},
-        {{7, 0}, {8.5_fx, 0}, false, false},       {{7, 0}, {7, 0}, false, false},
-        {{3, 0.6_fx}, {20, 0}, true, false},       {{-5, 0.6_fx}, {3, 0.6_fx}, false, true},
-        {{8, 0.5_fx}, {10, 2.5_fx}, false, false},
+        {{0.1_fx, 0}, {100, 0}, true, true, true},        {{10, 0}, {5, 0}, false, false, true},
+        {{7, 0}, {8.5_fx, 0}, false, false, false},       {{7, 0}, {7, 0}, false, false, false},
+        {{3, 0.6_fx}, {20, 0}, true, false, true},        {{-5, 0.6_fx}, {3, 0.6_fx}, false, true, true},
+        {{8, 0.5_fx}, {10, 2.5_fx}, false, false, false},
     };
     for (const Case& line : cases) {
         for (const LayerMask layers : {CollisionLayers::ALL, ghosts}) {
+            for (const QueryOptions options : {QueryOptions::None, QueryOptions::SkipEntities}) {
+                const bool listed = !World().Linecast(line.Start, line.End, layers, options).empty();
+                EXPECT_EQ(World().LinecastHitsAny(line.Start, line.End, layers, options), listed);
+                if (layers == CollisionLayers::ALL && options == QueryOptions::None) {
+                    EXPECT_EQ(listed, line.HitsAny);
+                }
+            }
             for (const auto& [counts, expected] : {std::pair{solid, line.HitsSolid}, std::pair{zone, line.HitsZone}}) {
                 const PhysicsHitList hits = World().Linecast(line.Start, line.End, layers, QueryOptions::SkipEntities);
                 const bool listed =

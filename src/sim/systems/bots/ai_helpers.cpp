@@ -214,7 +214,7 @@ Fixed CastRay(IBotFrame& frame, FixedVector2 start, FixedVector2 end) {
 
 bool IsDirectlyVisible(IBotFrame& frame, FixedVector2 start, FixedVector2 end) {
     const PhysicsWorld2D& scene = frame.GetScene();
-    return scene.Linecast(start, end, scene.Layers().GetLayerMask("Environment")).empty();
+    return !scene.LinecastHitsAny(start, end, scene.Layers().GetLayerMask("Environment"));
 }
 
 bool IsDirectlyVisible(IBotFrame& frame, FixedVector2 start, FixedVector2 end, std::string_view tag,
