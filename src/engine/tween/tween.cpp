@@ -186,6 +186,19 @@ Tween& CallAfter(SceneObject& owner, float seconds, std::function<void()> callba
     return Start(owner, seconds, nullptr).OnComplete(std::move(callback));
 }
 
+void ScaleThrough(SceneObject& object, std::span<const ScaleAnimationPart> parts, Ease ease) {
+    TweenSequence sequence(object);
+    for (const ScaleAnimationPart& part : parts) {
+        sequence.Then(Scale(object, part.Scale, part.Time).Eased(ease));
+    }
+}
+
+void PopIn(SceneObject& object, std::span<const ScaleAnimationPart> parts) {
+    Cancel(object);
+    object.SetLocalScale(0);
+    ScaleThrough(object, parts, Ease::CubicOut);
+}
+
 void Cancel(const SceneObject& owner) {
     WorldLocal<TweenRunner>().ForEachOf(owner, [](Tween& tween) { tween.Cancel(); });
 }
