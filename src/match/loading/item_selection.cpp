@@ -298,9 +298,7 @@ void ItemSelection::SendRecords() {
     const ItemCatalog& catalog = ItemCatalog::Current();
     choice.WeaponId = catalog.GetCharacterWeapon(choice.CharacterId, choice.WeaponId).UniqueId;
     choice.HatId = catalog.GetCharacterHat(choice.CharacterId, choice.HatId).UniqueId;
-    UserSettings::Set(Setting::SELECTED_CHARACTER, choice.CharacterId);
-    UserSettings::Set(Setting::SelectedWeapon(choice.CharacterId), choice.WeaponId);
-    UserSettings::Set(Setting::SelectedHat(choice.CharacterId), choice.HatId);
+    UserSettings::SelectLoadout(choice.CharacterId, choice.WeaponId, choice.HatId);
 
     const std::vector<int>& localPlayers = runner->LocalPlayers();
     std::vector<PlayerRecords::Addressed> records;
