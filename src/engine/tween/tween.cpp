@@ -160,10 +160,6 @@ Tween& MoveLocalY(SceneObject& object, float target, float seconds) {
     return MoveAlongLocalAxis(object, 1, target, seconds);
 }
 
-Tween& MoveLocalZ(SceneObject& object, float target, float seconds) {
-    return MoveAlongLocalAxis(object, 2, target, seconds);
-}
-
 Tween& RotateTo(SceneObject& object, Vector3 degrees, float seconds) {
     return RotateMasked(object, degrees, Vector3(1), seconds);
 }
@@ -201,12 +197,6 @@ void PopIn(SceneObject& object, std::span<const ScaleAnimationPart> parts) {
 
 void Cancel(const SceneObject& owner) {
     WorldLocal<TweenRunner>().ForEachOf(owner, [](Tween& tween) { tween.Cancel(); });
-}
-
-bool IsTweening(const SceneObject& owner) {
-    bool any = false;
-    WorldLocal<TweenRunner>().ForEachOf(owner, [&](const Tween& tween) { any |= tween.IsRunning(); });
-    return any;
 }
 
 } // namespace Tweens

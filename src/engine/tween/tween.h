@@ -90,7 +90,6 @@ Tween& Scale(SceneObject& object, float target, float seconds);
 Tween& Move(SceneObject& object, Vector3 target, float seconds);
 Tween& MoveLocal(SceneObject& object, Vector3 target, float seconds);
 Tween& MoveLocalY(SceneObject& object, float target, float seconds);
-Tween& MoveLocalZ(SceneObject& object, float target, float seconds);
 /// To local Euler angles, each the short way round.
 Tween& RotateTo(SceneObject& object, Vector3 degrees, float seconds);
 /// The same for one of the three angles (0 is x), leaving the others alone.
@@ -105,7 +104,6 @@ void PopIn(SceneObject& object, std::span<const ScaleAnimationPart> parts);
 
 /// Cancels the object's tweens and sequences.
 void Cancel(const SceneObject& owner);
-bool IsTweening(const SceneObject& owner);
 
 } // namespace Tweens
 } // namespace tussel
