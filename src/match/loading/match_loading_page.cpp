@@ -6,6 +6,7 @@
 #include "backend/meta_game_client.h"
 #include "backend/meta_game_config.h"
 #include "base/log.h"
+#include "base/unicode.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/images.h"
@@ -30,13 +31,6 @@ namespace {
 
 constexpr float MAP_LOAD_DELAY = 0.1f;
 constexpr int SEATS = 4;
-
-std::string UpperCase(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
 
 float ByTeamCount(const std::vector<float>& values, int teamCount) {
     return values.empty() ? 0 : values[std::clamp(teamCount - 1, 0, static_cast<int>(values.size()) - 1)];
@@ -97,7 +91,7 @@ void MatchLoadingPage::OnWake() {
 
 void MatchLoadingPage::SetGameMode(const GameModeData& mode) {
     if (ModeNameText) {
-        ModeNameText->Text = UpperCase(mode.Name);
+        ModeNameText->Text = ToUpper(mode.Name);
     }
     if (GameModeIcon) {
         GameModeIcon->Source = mode.Icon;
@@ -192,8 +186,8 @@ void MatchLoadingPage::StartGame() {
     } else {
         const AI& ai = BotSettings();
         difficulty = DifficultyFor(m_minPlayerLevel, ai.PlayerLevelForMedium, ai.PlayerLevelForHard);
-        Log::Info("Setting default difficulty for bots to {} (Player level: {}).",
-                  UpperCase(std::string(EnumName(difficulty))), m_minPlayerLevel);
+        Log::Info("Setting default difficulty for bots to {} (Player level: {}).", ToUpper(EnumName(difficulty)),
+                  m_minPlayerLevel);
     }
     SimUtil::StartGame({.ClientId = NewGuid(),
                         .PlayerCount = SEATS,
