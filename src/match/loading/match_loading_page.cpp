@@ -17,6 +17,7 @@
 #include "match/bots/bot_settings.h"
 #include "match/loading/item_selection.h"
 #include "match/relay/relay_connection_helper.h"
+#include "match/runner/local_team_first.h"
 #include "match/runner/player_informations.h"
 #include "match/runner/sim_util.h"
 #include "menus/catalog/game_mode_collection.h"
@@ -289,26 +290,8 @@ MatchLoadingPage::CharacterInformation MatchLoadingPage::CreateCharacterInformat
 
 std::vector<MatchLoadingPage::CharacterInformation>
 MatchLoadingPage::SortCharacters(std::vector<CharacterInformation> entries) {
-    std::vector<CharacterInformation> sorted(entries.size());
-    const auto local = std::ranges::find_if(entries, &CharacterInformation::IsLocalCharacter);
-    const bool hasLocal = local != entries.end();
-    const int localTeam = hasLocal ? local->TeamId : -1;
-    if (hasLocal) {
-        sorted[0] = *local;
-    }
-    std::size_t front = 1;
-    std::size_t back = entries.size();
-    for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-        if (entry == local) {
-            continue;
-        }
-        if (entry->TeamId == localTeam) {
-            sorted[front++] = *entry;
-        } else {
-            sorted[--back] = *entry;
-        }
-    }
-    return sorted;
+    return LocalTeamFirst(entries, std::ranges::find_if(entries, &CharacterInformation::IsLocalCharacter),
+                          [](const CharacterInformation& entry) { return std::optional(entry.TeamId); });
 }
 
 } // namespace tussel

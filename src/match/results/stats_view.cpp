@@ -13,6 +13,7 @@
 #include "match/results/number_text.h"
 #include "match/results/results_collector.h"
 #include "match/results/rewards_view.h"
+#include "match/runner/local_team_first.h"
 #include "match/runner/match_stats.h"
 #include "match/runner/player_informations.h"
 #include "match/runner/sim_util.h"
@@ -116,23 +117,10 @@ std::vector<EntityHandle> StatsView::SortCharactersByLocalPlayerAndTeams(const s
         Log::Warning("Local character was NOT found after game ended.");
         return characters;
     }
-    const int localTeam = SimUtil::GetCharacter(EntityRefCharacter(*local))->Fields.TeamId;
-    std::vector<EntityHandle> sorted(characters.size());
-    sorted[0] = *local;
-    std::size_t front = 1;
-    std::size_t back = characters.size();
-    for (auto entry = characters.begin(); entry != characters.end(); ++entry) {
-        const Character* character = SimUtil::GetCharacter(EntityRefCharacter(*entry));
-        if (entry == local || !character) {
-            continue;
-        }
-        if (character->Fields.TeamId == localTeam) {
-            sorted[front++] = *entry;
-        } else {
-            sorted[--back] = *entry;
-        }
-    }
-    return sorted;
+    return LocalTeamFirst(characters, local, [](EntityHandle handle) -> std::optional<int> {
+        const Character* character = SimUtil::GetCharacter(EntityRefCharacter(handle));
+        return character ? std::optional(character->Fields.TeamId) : std::nullopt;
+    });
 }
 
 void StatsView::Init(const GameModeData* mode, const std::vector<EntityHandle>& characters,
