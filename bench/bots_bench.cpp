@@ -1,4 +1,5 @@
 #include "lockstep/session/lockstep_session.h"
+#include "mode_argument.h"
 #include "sim/headless/bot_match.h"
 #include "sim/state/content/sim_content.h"
 #include "sim/systems/host/sim_game.h"
@@ -83,12 +84,6 @@ private:
     std::vector<LockstepTickInputSet> m_inputs;
     std::vector<std::array<Input, MAX_CHARACTERS>> m_pressed;
 };
-
-const CompetitiveMode& ModeOf(benchmark::State& state) {
-    const CompetitiveMode& mode = COMPETITIVE_MODES.at(state.range(0));
-    state.SetLabel(std::string(mode.Name));
-    return mode;
-}
 
 /// One tick of four bots, and as the yardstick the same tick with their input recorded. The aim is at most 3 times the
 /// yardstick's mean.

@@ -1,4 +1,5 @@
 #include "lockstep/session/lockstep_session.h"
+#include "mode_argument.h"
 #include "sim/headless/headless_match.h"
 #include "sim/headless/random_player.h"
 #include "sim/state/content/sim_content.h"
@@ -85,12 +86,6 @@ private:
     std::unique_ptr<LockstepFrame> m_start;
     std::vector<LockstepTickInputSet> m_inputs;
 };
-
-const CompetitiveMode& ModeOf(benchmark::State& state) {
-    const CompetitiveMode& mode = COMPETITIVE_MODES.at(state.range(0));
-    state.SetLabel(std::string(mode.Name));
-    return mode;
-}
 
 /// The aim is a mean of 20 microseconds, and no allocation.
 void MatchTick(benchmark::State& state, bool isPlayed) {

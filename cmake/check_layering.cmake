@@ -1,4 +1,5 @@
-# Fails when a file in FOLDERS (less EXCEPT) includes a project header from outside the folders in REACH.
+# Fails when a file in FOLDERS (less EXCEPT) includes a project header from outside the folders in REACH, or one whose
+# path matches FORBIDDEN.
 
 list(JOIN REACH "|" allowed)
 foreach(folder IN LISTS FOLDERS)
@@ -8,9 +9,16 @@ foreach(folder IN LISTS FOLDERS)
     endforeach()
     foreach(file IN LISTS files)
         file(STRINGS ${file} includes REGEX "^#include \"")
-        list(FILTER includes EXCLUDE REGEX "\"(${allowed})/")
-        foreach(include IN LISTS includes)
+        set(outside ${includes})
+        list(FILTER outside EXCLUDE REGEX "\"(${allowed})/")
+        foreach(include IN LISTS outside)
             message(SEND_ERROR "src/${file} reaches outside its layer: ${include}")
         endforeach()
+        if(FORBIDDEN)
+            list(FILTER includes INCLUDE REGEX "${FORBIDDEN}")
+            foreach(include IN LISTS includes)
+                message(SEND_ERROR "src/${file} includes what it may not: ${include}")
+            endforeach()
+        endif()
     endforeach()
 endforeach()

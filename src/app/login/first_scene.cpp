@@ -61,7 +61,7 @@ void StartFirstPracticeMatch() {
     state.MainMenuViewToLoad = ApplicationState::MainMenuView::Main;
     state.CurrentMatchType = ApplicationState::MatchType::PredefinedLocal;
     state.SceneToLoad.clear();
-    UserSettings::SelectLoadout("Dadi", "Weapon2_Dadi", "Hat2_Dadi");
+    UserSettings::SelectTutorialLoadout();
     OrvaneSession::SendAnalytics("FTUE practice match starting");
     World::Current().LoadScene(SceneNames::FIRST_PRACTICE_MATCH);
 }

@@ -59,15 +59,8 @@ void GeneralMessagePopup::OpenStore() {
 }
 
 void GeneralMessagePopup::OnAddToStack() {
-    SceneObject& window = *WindowArea;
-    Tweens::Cancel(window);
-    window.SetLocalScale(0);
     PopupView::OnAddToStack();
-
-    TweenSequence bounce(window);
-    for (const ScaleAnimationPart& part : ScaleAnimationParts) {
-        bounce.Then(Tweens::Scale(window, part.Scale, part.Time).Eased(Ease::CubicOut));
-    }
+    Tweens::PopIn(*WindowArea, ScaleAnimationParts);
 }
 
 } // namespace tussel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/popups/popup_view.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/images.h"
 #include "engine/ui/label.h"
 
@@ -18,11 +19,6 @@ public:
         std::string ButtonText;
         float ButtonTextSize = 48;
         Sprite Icon;
-    };
-
-    struct ScaleAnimationPart {
-        float Scale = 1;
-        float Time = 0;
     };
 
     bool IsMainMenuPopup = false;

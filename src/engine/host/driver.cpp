@@ -252,9 +252,9 @@ void Driver::Perform(const std::vector<DriveStep>& steps) {
     }
 }
 
-void Driver::FailIfErrorLogged(const DriveStep& step) const {
+void Driver::FailIfErrorLogged(const DriveStep& step, std::string_view during) const {
     if (m_firstError) {
-        Fail(step, "an error was logged: " + *m_firstError);
+        Fail(step, fmt::format("{}an error was logged: {}", during, *m_firstError));
     }
 }
 
@@ -304,9 +304,7 @@ void Driver::TouchAtRandom(const DriveStep& step) {
             Tap(anywhere());
         }
         m_host.Run(Seconds(chance.Range(0.0f, LONGEST_PAUSE_SECONDS)));
-        if (m_firstError) {
-            Fail(step, fmt::format("touch {}: an error was logged: {}", touch, *m_firstError));
-        }
+        FailIfErrorLogged(step, fmt::format("touch {}: ", touch));
         const Seconds now = m_host.GetClock().Monotonic();
         if (ShowsAControl()) {
             lastControl = now;

@@ -31,7 +31,8 @@ private:
     static void Check(const std::vector<DriveStep>& steps);
 
     void Perform(const std::vector<DriveStep>& steps);
-    void FailIfErrorLogged(const DriveStep& step) const;
+    /// `during` leads the failure, to say where in the step the error came.
+    void FailIfErrorLogged(const DriveStep& step, std::string_view during = {}) const;
     /// Runs the step's body, or else single frames, until the condition holds.
     void Await(const DriveStep& step, const std::function<bool()>& condition);
     void Tap(Vector2 point);

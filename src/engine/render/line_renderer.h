@@ -39,7 +39,6 @@ public:
     bool Emitting = true;
 
     void Clear() { m_points.clear(); }
-    int PointCount() const { return static_cast<int>(m_points.size()); }
     void AddTo(DrawList& list) override;
 
 protected:

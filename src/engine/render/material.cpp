@@ -103,10 +103,6 @@ MaterialRef Material::TryLoad(std::string_view name) {
     return ArtCatalog::Has(ArtKind::Materials, name) ? Load(name) : nullptr;
 }
 
-bool Material::HasProperty(std::string_view name) const {
-    return std::ranges::count(Program->Properties(), name, &Shader::Property::Name) > 0;
-}
-
 bool Material::HasTag(std::string_view tag) const {
     return std::ranges::count(Tags, tag) > 0;
 }

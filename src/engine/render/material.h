@@ -31,8 +31,6 @@ public:
     /// What replacement shaders select by.
     std::vector<std::string> Tags;
 
-    /// Whether the shader has it, set or not.
-    bool HasProperty(std::string_view name) const;
     bool HasTag(std::string_view tag) const;
 };
 

@@ -160,10 +160,6 @@ Tween& MoveLocalY(SceneObject& object, float target, float seconds) {
     return MoveAlongLocalAxis(object, 1, target, seconds);
 }
 
-Tween& MoveLocalZ(SceneObject& object, float target, float seconds) {
-    return MoveAlongLocalAxis(object, 2, target, seconds);
-}
-
 Tween& RotateTo(SceneObject& object, Vector3 degrees, float seconds) {
     return RotateMasked(object, degrees, Vector3(1), seconds);
 }
@@ -186,14 +182,21 @@ Tween& CallAfter(SceneObject& owner, float seconds, std::function<void()> callba
     return Start(owner, seconds, nullptr).OnComplete(std::move(callback));
 }
 
-void Cancel(const SceneObject& owner) {
-    WorldLocal<TweenRunner>().ForEachOf(owner, [](Tween& tween) { tween.Cancel(); });
+void ScaleThrough(SceneObject& object, std::span<const ScaleAnimationPart> parts, Ease ease) {
+    TweenSequence sequence(object);
+    for (const ScaleAnimationPart& part : parts) {
+        sequence.Then(Scale(object, part.Scale, part.Time).Eased(ease));
+    }
 }
 
-bool IsTweening(const SceneObject& owner) {
-    bool any = false;
-    WorldLocal<TweenRunner>().ForEachOf(owner, [&](const Tween& tween) { any |= tween.IsRunning(); });
-    return any;
+void PopIn(SceneObject& object, std::span<const ScaleAnimationPart> parts) {
+    Cancel(object);
+    object.SetLocalScale(0);
+    ScaleThrough(object, parts, Ease::CubicOut);
+}
+
+void Cancel(const SceneObject& owner) {
+    WorldLocal<TweenRunner>().ForEachOf(owner, [](Tween& tween) { tween.Cancel(); });
 }
 
 } // namespace Tweens

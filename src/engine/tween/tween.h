@@ -4,6 +4,7 @@
 #include "engine/tween/ease.h"
 
 #include <functional>
+#include <span>
 
 namespace tussel {
 
@@ -65,6 +66,12 @@ private:
     float m_length = 0;
 };
 
+/// One size that a bouncing object passes through, and how long it takes to get there.
+struct ScaleAnimationPart {
+    float Scale = 1;
+    float Time = 0;
+};
+
 namespace Tweens {
 
 Tween& Start(SceneObject& owner, float seconds, Tween::Begin begin);
@@ -83,7 +90,6 @@ Tween& Scale(SceneObject& object, float target, float seconds);
 Tween& Move(SceneObject& object, Vector3 target, float seconds);
 Tween& MoveLocal(SceneObject& object, Vector3 target, float seconds);
 Tween& MoveLocalY(SceneObject& object, float target, float seconds);
-Tween& MoveLocalZ(SceneObject& object, float target, float seconds);
 /// To local Euler angles, each the short way round.
 Tween& RotateTo(SceneObject& object, Vector3 degrees, float seconds);
 /// The same for one of the three angles (0 is x), leaving the others alone.
@@ -91,10 +97,13 @@ Tween& RotateAxisTo(SceneObject& object, int axis, float degrees, float seconds)
 /// By any angle, also of several turns, about one of the object's own axes.
 Tween& RotateBy(SceneObject& object, Vector3 axis, float degrees, float seconds);
 Tween& CallAfter(SceneObject& owner, float seconds, std::function<void()> callback);
+/// Scales through the parts one after another, each eased alike.
+void ScaleThrough(SceneObject& object, std::span<const ScaleAnimationPart> parts, Ease ease);
+/// Drops what the object was tweening and grows it from nothing through the parts: how a window opens.
+void PopIn(SceneObject& object, std::span<const ScaleAnimationPart> parts);
 
 /// Cancels the object's tweens and sequences.
 void Cancel(const SceneObject& owner);
-bool IsTweening(const SceneObject& owner);
 
 } // namespace Tweens
 } // namespace tussel

@@ -10,17 +10,8 @@ constexpr Fixed Abs(Fixed value) {
     return value < 0 ? -value : value;
 }
 
-/// -1, 0 or 1.
-constexpr Fixed Sign(Fixed value) {
-    return (value > 0) - (value < 0);
-}
-
 constexpr Fixed Floor(Fixed value) {
     return value.ToInt64();
-}
-
-constexpr Fixed Ceiling(Fixed value) {
-    return -Floor(-value);
 }
 
 /// A half goes up.

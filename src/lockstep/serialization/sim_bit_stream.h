@@ -33,7 +33,6 @@ public:
     bool InputMode = false;
 
     bool IsReading() const { return m_reading; }
-    bool IsWriting() const { return !m_reading; }
     /// In bits.
     std::size_t Position() const { return m_position; }
     std::size_t BitsLeft() const { return m_reading ? m_source.size() * 8 - m_position : 0; }

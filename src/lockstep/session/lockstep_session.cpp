@@ -110,12 +110,6 @@ bool LockstepSession::IsReplayFinished() const {
            !m_arguments.ReplayProvider->Find(m_verified->Number + 1, Config().PlayerCount);
 }
 
-float LockstepSession::TickFraction() const {
-    const double fraction =
-        m_link && HasStarted() ? m_link->InputClock() - Config().InputDelay - PredictedFrame()->Number : m_unspentTicks;
-    return static_cast<float>(std::clamp(fraction, 0.0, 1.0));
-}
-
 void LockstepSession::TryStart() {
     if (!m_link) {
         m_localPlayers.resize(static_cast<std::size_t>(Config().PlayerCount));

@@ -86,9 +86,8 @@ public:
     LockstepFrame* VerifiedFrame() const { return m_verified.get(); }
     /// The newest frame, which is the verified one whenever nothing is predicted.
     LockstepFrame* PredictedFrame() const { return m_predicting ? m_predicted.get() : m_verified.get(); }
-    /// The tick before the newest, and how far time has got from there (0 to 1), for drawing between the two.
+    /// The tick before the newest, from which each verified tick is simulated again when resimulation is checked.
     const LockstepFrame* PreviousFrame() const { return m_previous.get(); }
-    float TickFraction() const;
 
     const LockstepStats& Stats() const { return m_stats; }
 

@@ -12,6 +12,7 @@
 #include "lockstep/assets/asset_resolver.h"
 #include "lockstep/navigation/sim_map.h"
 #include "match/loading/player_records.h"
+#include "match/runner/loadout.h"
 #include "match/runner/map_components.h"
 #include "match/runner/player_informations.h"
 #include "match/runner/sim_util.h"
@@ -34,10 +35,6 @@ void Show(const WeakHandle<SceneObject>& object, bool shown) {
     if (object) {
         object->SetActive(shown);
     }
-}
-
-std::string VisualNameOr(const DataObject* entry, const std::string& id) {
-    return entry && !entry->VisualName.empty() ? entry->VisualName : id;
 }
 
 std::string GameModeName() {
@@ -268,18 +265,12 @@ void ItemSelection::PlayerReady(bool buttonPressed) {
 }
 
 void ItemSelection::SendMatchStarted() const {
-    const ItemCatalog& catalog = ItemCatalog::Current();
-    const std::string characterId = UserSettings::Get(Setting::SELECTED_CHARACTER);
-    const std::string weaponId = UserSettings::Get(Setting::SelectedWeapon(characterId));
-    const std::string hatId = UserSettings::Get(Setting::SelectedHat(characterId));
-    OrvaneSession::SendAnalytics(
-        "Match started", {{"Match type", ApplicationState::Instance().IsLocalMatch() ? "Practice" : "Online"},
-                          {"Game mode", GameModeName()},
-                          {"Selected character", VisualNameOr(catalog.TryToGetCharacter(characterId), characterId)},
-                          {"Selected weapon", VisualNameOr(catalog.TryToGetWeapon(weaponId), weaponId)},
-                          {"Selected hat", VisualNameOr(catalog.TryToGetHat(hatId), hatId)},
-                          {"Battle id", std::to_string(MetaGameClient::Instance().BattleId())},
-                          {"Matches played", std::to_string(UserSettings::Get(Setting::MATCHES_PLAYED))}});
+    AnalyticsParameters parameters{{"Match type", ApplicationState::Instance().IsLocalMatch() ? "Practice" : "Online"},
+                                   {"Game mode", GameModeName()},
+                                   {"Battle id", std::to_string(MetaGameClient::Instance().BattleId())},
+                                   {"Matches played", std::to_string(UserSettings::Get(Setting::MATCHES_PLAYED))}};
+    parameters.merge(SelectedLoadoutNames());
+    OrvaneSession::SendAnalytics("Match started", std::move(parameters));
 }
 
 void ItemSelection::SendRecords() {
@@ -298,9 +289,7 @@ void ItemSelection::SendRecords() {
     const ItemCatalog& catalog = ItemCatalog::Current();
     choice.WeaponId = catalog.GetCharacterWeapon(choice.CharacterId, choice.WeaponId).UniqueId;
     choice.HatId = catalog.GetCharacterHat(choice.CharacterId, choice.HatId).UniqueId;
-    UserSettings::Set(Setting::SELECTED_CHARACTER, choice.CharacterId);
-    UserSettings::Set(Setting::SelectedWeapon(choice.CharacterId), choice.WeaponId);
-    UserSettings::Set(Setting::SelectedHat(choice.CharacterId), choice.HatId);
+    UserSettings::SelectLoadout(choice.CharacterId, choice.WeaponId, choice.HatId);
 
     const std::vector<int>& localPlayers = runner->LocalPlayers();
     std::vector<PlayerRecords::Addressed> records;

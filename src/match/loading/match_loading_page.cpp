@@ -6,6 +6,7 @@
 #include "backend/meta_game_client.h"
 #include "backend/meta_game_config.h"
 #include "base/log.h"
+#include "base/unicode.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/images.h"
@@ -16,6 +17,7 @@
 #include "match/bots/bot_settings.h"
 #include "match/loading/item_selection.h"
 #include "match/relay/relay_connection_helper.h"
+#include "match/runner/local_team_first.h"
 #include "match/runner/player_informations.h"
 #include "match/runner/sim_util.h"
 #include "menus/catalog/game_mode_collection.h"
@@ -30,13 +32,6 @@ namespace {
 
 constexpr float MAP_LOAD_DELAY = 0.1f;
 constexpr int SEATS = 4;
-
-std::string UpperCase(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
 
 float ByTeamCount(const std::vector<float>& values, int teamCount) {
     return values.empty() ? 0 : values[std::clamp(teamCount - 1, 0, static_cast<int>(values.size()) - 1)];
@@ -97,7 +92,7 @@ void MatchLoadingPage::OnWake() {
 
 void MatchLoadingPage::SetGameMode(const GameModeData& mode) {
     if (ModeNameText) {
-        ModeNameText->Text = UpperCase(mode.Name);
+        ModeNameText->Text = ToUpper(mode.Name);
     }
     if (GameModeIcon) {
         GameModeIcon->Source = mode.Icon;
@@ -192,8 +187,8 @@ void MatchLoadingPage::StartGame() {
     } else {
         const AI& ai = BotSettings();
         difficulty = DifficultyFor(m_minPlayerLevel, ai.PlayerLevelForMedium, ai.PlayerLevelForHard);
-        Log::Info("Setting default difficulty for bots to {} (Player level: {}).",
-                  UpperCase(std::string(EnumName(difficulty))), m_minPlayerLevel);
+        Log::Info("Setting default difficulty for bots to {} (Player level: {}).", ToUpper(EnumName(difficulty)),
+                  m_minPlayerLevel);
     }
     SimUtil::StartGame({.ClientId = NewGuid(),
                         .PlayerCount = SEATS,
@@ -295,26 +290,8 @@ MatchLoadingPage::CharacterInformation MatchLoadingPage::CreateCharacterInformat
 
 std::vector<MatchLoadingPage::CharacterInformation>
 MatchLoadingPage::SortCharacters(std::vector<CharacterInformation> entries) {
-    std::vector<CharacterInformation> sorted(entries.size());
-    const auto local = std::ranges::find_if(entries, &CharacterInformation::IsLocalCharacter);
-    const bool hasLocal = local != entries.end();
-    const int localTeam = hasLocal ? local->TeamId : -1;
-    if (hasLocal) {
-        sorted[0] = *local;
-    }
-    std::size_t front = 1;
-    std::size_t back = entries.size();
-    for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-        if (entry == local) {
-            continue;
-        }
-        if (entry->TeamId == localTeam) {
-            sorted[front++] = *entry;
-        } else {
-            sorted[--back] = *entry;
-        }
-    }
-    return sorted;
+    return LocalTeamFirst(entries, std::ranges::find_if(entries, &CharacterInformation::IsLocalCharacter),
+                          [](const CharacterInformation& entry) { return std::optional(entry.TeamId); });
 }
 
 } // namespace tussel

@@ -87,7 +87,6 @@ public:
     /// The bots' level, from the lowest player level.
     static BotDifficulty DifficultyFor(int minPlayerLevel, int levelForMedium, int levelForHard);
 
-    int BotSlots() const { return m_myBotCount; }
     bool IsWaitingForOtherPlayers() const { return m_waitingForOtherPlayers; }
     bool HasStarted() const { return m_matchLoadingFinished; }
 

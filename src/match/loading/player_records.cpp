@@ -2,6 +2,7 @@
 
 #include "backend/meta_game_client.h"
 #include "base/log.h"
+#include "match/runner/loadout.h"
 #include "menus/catalog/inventory_helpers.h"
 #include "menus/catalog/item_catalog.h"
 #include "sim/systems/bots/ai.h"
@@ -10,37 +11,25 @@
 namespace tussel::PlayerRecords {
 namespace {
 
-struct Specs {
-    const CharacterVisualData* Character;
-    const WeaponData* Weapon;
-    const HatData* Hat;
-};
-
-Specs ChosenSpecs(const Choice& choice) {
+Loadout Chosen(const Choice& choice) {
     const ItemCatalog& catalog = ItemCatalog::Current();
     return {&catalog.GetCharacter(choice.CharacterId), &catalog.GetCharacterWeapon(choice.CharacterId, choice.WeaponId),
             &catalog.GetCharacterHat(choice.CharacterId, choice.HatId)};
 }
 
-Specs RandomSpecs(const CharacterVisualData& character) {
-    return {&character, &ItemCatalog::GetRandomWeapon(character), &ItemCatalog::GetRandomHat(character)};
-}
-
-RuntimePlayer Record(const Specs& specs) {
-    return {.BattleId = static_cast<std::uint64_t>(MetaGameClient::Instance().BattleId()),
-            .PlayerId = MetaGameClient::Instance().PlayerId(),
-            .CharacterSpecName = specs.Character->CharacterSpec.Guid,
-            .WeaponSpecName = specs.Weapon->WeaponSpec.Guid,
-            .HatSpecName = specs.Hat->HatSpec.Guid,
-            .ClientHasBotsDisabled = AIHelpers::DisableBots,
-            .ClientHasServerChecksumValidationEnabled = AI::ValidateServerSimulation};
+/// The loadout's record, under this device's player and battle.
+RuntimePlayer Record(const Loadout& loadout) {
+    RuntimePlayer record = loadout.ToRecord();
+    record.BattleId = static_cast<std::uint64_t>(MetaGameClient::Instance().BattleId());
+    record.PlayerId = MetaGameClient::Instance().PlayerId();
+    return record;
 }
 
 /// The player's own levels, which local bots share.
-void SetLevels(RuntimePlayer& record, const Choice& choice, const Specs& specs) {
+void SetLevels(RuntimePlayer& record, const Choice& choice, const Loadout& chosen) {
     record.CharacterLevel = InventoryHelpers::GetItemLevel("Character_" + choice.CharacterId);
-    record.WeaponLevel = InventoryHelpers::GetItemLevel(specs.Weapon->UniqueId);
-    record.HatLevel = InventoryHelpers::GetItemLevel(specs.Hat->UniqueId);
+    record.WeaponLevel = InventoryHelpers::GetItemLevel(chosen.Weapon->UniqueId);
+    record.HatLevel = InventoryHelpers::GetItemLevel(chosen.Hat->UniqueId);
 }
 
 } // namespace
@@ -57,12 +46,11 @@ std::string BotCharacterId(int subcategory) {
 
 std::vector<Addressed> LocalRecords(std::span<const int> localPlayers, const Choice& choice, int teamCount,
                                     bool botsEnabled) {
-    const Specs chosen = ChosenSpecs(choice);
+    const Loadout chosen = Chosen(choice);
     std::vector<Addressed> records;
     for (std::size_t i = 0; i < localPlayers.size(); ++i) {
         const bool isBot = botsEnabled && (i > 0 || AI::FirstPlayerIsBot);
-        const Specs specs = isBot ? RandomSpecs(ItemCatalog::Current().GetRandomCharacter()) : chosen;
-        RuntimePlayer record = Record(specs);
+        RuntimePlayer record = Record(isBot ? Loadout::Random() : chosen);
         SetLevels(record, choice, chosen);
         record.PlayerNumericId = static_cast<int>(i);
         record.TeamId = static_cast<int>(i) % std::max(1, teamCount);
@@ -85,7 +73,7 @@ std::vector<Addressed> NetworkRecords(std::span<const int> localPlayers, const C
     if (ownNumericId < 0) {
         Log::Error("Unable to determine unique numeric ID for local player.");
     }
-    const Specs chosen = ChosenSpecs(choice);
+    const Loadout chosen = Chosen(choice);
     RuntimePlayer ownRecord = Record(chosen);
     SetLevels(ownRecord, choice, chosen);
     ownRecord.PlayerNumericId = ownNumericId;
@@ -100,11 +88,11 @@ std::vector<Addressed> NetworkRecords(std::span<const int> localPlayers, const C
         if (!player.user.uid.IsBot()) {
             continue;
         }
-        RuntimePlayer bot = Record(RandomSpecs(ItemCatalog::Current().GetCharacter(BotCharacterId(player.character))));
+        RuntimePlayer bot =
+            Record(Loadout::RandomFor(ItemCatalog::Current().GetCharacter(BotCharacterId(player.character))));
         bot.PlayerId = player.user.uid.id;
         bot.PlayerNumericId = player.number;
         bot.TeamId = player.team;
-        bot.CharacterLevel = bot.WeaponLevel = bot.HatLevel = 1;
         records.push_back({localPlayers[slot++], std::move(bot)});
     }
     return records;

@@ -7,6 +7,7 @@
 #include "backend/meta_game_client.h"
 #include "backend/meta_game_config.h"
 #include "base/log.h"
+#include "base/unicode.h"
 #include "engine/ui/images.h"
 #include "engine/ui/label.h"
 #include "engine/ui/video_player.h"
@@ -20,8 +21,6 @@
 #include "menus/widgets/floating_text_manager.h"
 #include "sim/state/characters/character_spec.h"
 
-#include <cctype>
-
 namespace tussel {
 namespace {
 
@@ -34,13 +33,6 @@ RelayConnectionHelper& Relay() {
 
 bool IsInRoom() {
     return RelayNetwork::Client().IsInRoom();
-}
-
-std::string UpperCase(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return text;
 }
 
 const std::string& MapScene(const GameModeData& mode) {
@@ -128,7 +120,7 @@ void MatchmakingPage::SetGameMode(const GameModeData& mode) {
         GameModeIcon->Source = mode.Icon;
     }
     if (GameModeName) {
-        GameModeName->Text = UpperCase(mode.Name);
+        GameModeName->Text = ToUpper(mode.Name);
     }
     if (Rules) {
         Rules->Text = mode.Description;

@@ -24,7 +24,6 @@ public:
     void Enter();
     virtual void OnPointerClick();
     virtual void MoveToNextEndGamePage();
-    bool HasAdvanced() const { return m_advanced; }
 
 protected:
     virtual void OnPageEnter() = 0;

@@ -88,8 +88,6 @@ public:
                    std::vector<CharacterActions*> characters);
 
     const std::vector<EntityHandle>& CharacterEntityRefs() const { return m_characterEntityRefs; }
-    bool IsFreeForAll() const { return m_isFreeForAllGameMode; }
-    int LocalTeamId() const { return m_localTeamId; }
 
     /// The uniform scale of the character at that place.
     static float ScaleFor(WinState state, int position, bool freeForAll);

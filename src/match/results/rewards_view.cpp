@@ -198,10 +198,7 @@ Routine RewardsView::ShowClaimButton() {
         co_await Wait::Seconds(ClaimButtonAppearDelay);
     }
     ClaimButton->SetActive(true);
-    TweenSequence sequence(*ClaimButton);
-    for (const ScaleAnimationPart& part : ScaleAnimationParts) {
-        sequence.Then(Tweens::Scale(*ClaimButton, part.Scale, part.Time).Eased(Ease::CubicInOut));
-    }
+    Tweens::ScaleThrough(*ClaimButton, ScaleAnimationParts, Ease::CubicInOut);
 }
 
 Routine RewardsView::Cheer() {

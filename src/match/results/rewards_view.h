@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/protocol/values.h"
+#include "engine/tween/tween.h"
 #include "match/results/end_game_flow.h"
 
 namespace tussel {
@@ -67,11 +68,6 @@ private:
 /// them for the lobby, shows the player's character cheering and then the button that ends the match.
 class RewardsView final : public EndGamePage {
 public:
-    struct ScaleAnimationPart {
-        float Scale = 1;
-        float Time = 0.2f;
-    };
-
     /// What a match's rewards come to; each is the first of its kind.
     struct Decoded {
         std::optional<std::int64_t> MetaKeys;

@@ -13,6 +13,8 @@
 #include "match/results/number_text.h"
 #include "match/results/results_collector.h"
 #include "match/results/rewards_view.h"
+#include "match/runner/loadout.h"
+#include "match/runner/local_team_first.h"
 #include "match/runner/match_stats.h"
 #include "match/runner/player_informations.h"
 #include "match/runner/sim_util.h"
@@ -46,10 +48,6 @@ int CoinsOf(const Character& character) {
 
 std::string Prefixed(const char* prefix, int value) {
     return (value > 0 ? prefix : "") + NumberText(static_cast<float>(value));
-}
-
-std::string VisualNameOr(const DataObject* entry, const std::string& id) {
-    return entry && !entry->VisualName.empty() ? entry->VisualName : id;
 }
 
 } // namespace
@@ -116,23 +114,10 @@ std::vector<EntityHandle> StatsView::SortCharactersByLocalPlayerAndTeams(const s
         Log::Warning("Local character was NOT found after game ended.");
         return characters;
     }
-    const int localTeam = SimUtil::GetCharacter(EntityRefCharacter(*local))->Fields.TeamId;
-    std::vector<EntityHandle> sorted(characters.size());
-    sorted[0] = *local;
-    std::size_t front = 1;
-    std::size_t back = characters.size();
-    for (auto entry = characters.begin(); entry != characters.end(); ++entry) {
-        const Character* character = SimUtil::GetCharacter(EntityRefCharacter(*entry));
-        if (entry == local || !character) {
-            continue;
-        }
-        if (character->Fields.TeamId == localTeam) {
-            sorted[front++] = *entry;
-        } else {
-            sorted[--back] = *entry;
-        }
-    }
-    return sorted;
+    return LocalTeamFirst(characters, local, [](EntityHandle handle) -> std::optional<int> {
+        const Character* character = SimUtil::GetCharacter(EntityRefCharacter(handle));
+        return character ? std::optional(character->Fields.TeamId) : std::nullopt;
+    });
 }
 
 void StatsView::Init(const GameModeData* mode, const std::vector<EntityHandle>& characters,
@@ -212,10 +197,6 @@ void StatsView::OnPageExit() {
 }
 
 void StatsView::SendMatchEndAnalyticEvent() const {
-    const ItemCatalog& catalog = ItemCatalog::Current();
-    const std::string characterId = UserSettings::Get(Setting::SELECTED_CHARACTER);
-    const std::string weaponId = UserSettings::Get(Setting::SelectedWeapon(characterId));
-    const std::string hatId = UserSettings::Get(Setting::SelectedHat(characterId));
     const Character* first = m_sortedCharacterEntityRefs.empty()
                                  ? nullptr
                                  : SimUtil::GetCharacter(EntityRefCharacter(m_sortedCharacterEntityRefs.front()));
@@ -225,21 +206,19 @@ void StatsView::SendMatchEndAnalyticEvent() const {
         return fmt::format("{:.1f}", stats ? stats->GetAverageSample(type) : 0.0f);
     };
     // An empty first card gives empty values.
-    OrvaneSession::SendAnalytics(
-        "Match ended",
-        {{"Match type", ApplicationState::Instance().IsLocalMatch() ? "Practice" : "Online"},
-         {"Game mode", m_gameModeData && !m_gameModeData->Name.empty() ? m_gameModeData->Name : "Not Found"},
-         {"Selected character", VisualNameOr(catalog.TryToGetCharacter(characterId), characterId)},
-         {"Selected weapon", VisualNameOr(catalog.TryToGetWeapon(weaponId), weaponId)},
-         {"Selected hat", VisualNameOr(catalog.TryToGetHat(hatId), hatId)},
-         {"Winning state",
-          tracker ? std::string(ResultsCollector::WinStateName(tracker->Fields.WinningState)) : std::string()},
-         {"Kills", tracker ? std::to_string(tracker->Fields.Kills) : std::string()},
-         {"Deaths", tracker ? std::to_string(tracker->Fields.Deaths) : std::string()},
-         {"Battle id", std::to_string(MetaGameClient::Instance().BattleId())},
-         {"Matches played", std::to_string(UserSettings::Get(Setting::MATCHES_PLAYED))},
-         {"Average FPS", average(MatchStats::SampleType::FPS)},
-         {"Average Ping", average(MatchStats::SampleType::Ping)}});
+    AnalyticsParameters parameters{
+        {"Match type", ApplicationState::Instance().IsLocalMatch() ? "Practice" : "Online"},
+        {"Game mode", m_gameModeData && !m_gameModeData->Name.empty() ? m_gameModeData->Name : "Not Found"},
+        {"Winning state",
+         tracker ? std::string(ResultsCollector::WinStateName(tracker->Fields.WinningState)) : std::string()},
+        {"Kills", tracker ? std::to_string(tracker->Fields.Kills) : std::string()},
+        {"Deaths", tracker ? std::to_string(tracker->Fields.Deaths) : std::string()},
+        {"Battle id", std::to_string(MetaGameClient::Instance().BattleId())},
+        {"Matches played", std::to_string(UserSettings::Get(Setting::MATCHES_PLAYED))},
+        {"Average FPS", average(MatchStats::SampleType::FPS)},
+        {"Average Ping", average(MatchStats::SampleType::Ping)}};
+    parameters.merge(SelectedLoadoutNames());
+    OrvaneSession::SendAnalytics("Match ended", std::move(parameters));
 }
 
 } // namespace tussel

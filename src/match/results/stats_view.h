@@ -18,14 +18,15 @@ struct StatsTrackerFields;
 /// One player's statistics after a match.
 class StatsCard final : public Component {
 public:
+    /// The rows, and the result under them.
     static constexpr int NUMBER_OF_STATS = 5;
 
     WeakHandle<Image> CharacterBackground;
     /// The still portrait that a camera of the page took.
     WeakHandle<RawImage> CharacterImage;
     WeakHandle<Label> Name;
-    std::array<WeakHandle<Label>, 4> StatKeys;
-    std::array<WeakHandle<Label>, 4> StatValues;
+    std::array<WeakHandle<Label>, NUMBER_OF_STATS - 1> StatKeys;
+    std::array<WeakHandle<Label>, NUMBER_OF_STATS - 1> StatValues;
     WeakHandle<Label> ResultValue;
     WeakHandle<Image> ResultIcon;
     Color WinColor;
@@ -61,7 +62,6 @@ public:
 
     void Init(const GameModeData* mode, const std::vector<EntityHandle>& characters,
               const std::vector<CharacterActions*>& views);
-    const std::vector<EntityHandle>& SortedCharacters() const { return m_sortedCharacterEntityRefs; }
 
     /// The local player first, then its team in the given order, then the others in reverse; empty handles where a
     /// character is gone. Without a local player, the given order.

@@ -26,6 +26,19 @@ Loadout Loadout::RandomFor(const CharacterVisualData& character) {
     return {&character, &ItemCatalog::GetRandomWeapon(character), &ItemCatalog::GetRandomHat(character)};
 }
 
+std::map<std::string, std::string> SelectedLoadoutNames() {
+    const ItemCatalog& catalog = ItemCatalog::Current();
+    const auto nameOr = [](const DataObject* entry, const std::string& id) {
+        return entry && !entry->VisualName.empty() ? entry->VisualName : id;
+    };
+    const std::string characterId = UserSettings::Get(Setting::SELECTED_CHARACTER);
+    const std::string weaponId = UserSettings::Get(Setting::SelectedWeapon(characterId));
+    const std::string hatId = UserSettings::Get(Setting::SelectedHat(characterId));
+    return {{"Selected character", nameOr(catalog.TryToGetCharacter(characterId), characterId)},
+            {"Selected weapon", nameOr(catalog.TryToGetWeapon(weaponId), weaponId)},
+            {"Selected hat", nameOr(catalog.TryToGetHat(hatId), hatId)}};
+}
+
 RuntimePlayer Loadout::ToRecord() const {
     return {.CharacterSpecName = Character->CharacterSpec.Guid,
             .WeaponSpecName = Weapon->WeaponSpec.Guid,

@@ -2,6 +2,8 @@
 
 #include "sim/state/config/runtime_player.h"
 
+#include <map>
+
 namespace tussel {
 
 struct CharacterVisualData;
@@ -23,5 +25,9 @@ struct Loadout {
     const WeaponData* Weapon;
     const HatData* Hat;
 };
+
+/// "Selected character", "Selected weapon" and "Selected hat", as analytics events name them: the catalog's name of
+/// what the settings file holds, or the id itself where the catalog has no such entry.
+std::map<std::string, std::string> SelectedLoadoutNames();
 
 } // namespace tussel

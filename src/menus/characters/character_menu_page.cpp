@@ -7,6 +7,7 @@
 #include "backend/meta_game_client.h"
 #include "backend/meta_game_config.h"
 #include "base/log.h"
+#include "base/unicode.h"
 #include "engine/render/camera.h"
 #include "engine/ui/images.h"
 #include "engine/ui/label.h"
@@ -47,11 +48,6 @@ void SetText(const WeakHandle<Label>& label, std::string text) {
     if (label) {
         label->Text = std::move(text);
     }
-}
-
-std::string UpperCase(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
 }
 
 /// Level 0 reads the first entry, and levels past the end repeat the last.
@@ -214,7 +210,7 @@ void CharacterMenuPage::SetupUIValues() {
         values = selected ? selected->GetItemValues() : ReadUpgradeValues(*m_currentItemData);
     }
     const bool withCharacter = !m_currentItemData;
-    SetText(TargetName, UpperCase(ShownName()));
+    SetText(TargetName, ToUpper(ShownName()));
     SetText(TargetLevel, "LVL " + std::to_string(values.Level));
     if (Progress) {
         Progress->IsMaxLevel = values.IsMaxLevel;

@@ -14,7 +14,6 @@
 namespace tussel {
 
 void CharacterSelectionPage::Setup(bool isTrainingRoomMode) {
-    m_isTrainingRoomMode = isTrainingRoomMode;
     if (CloseButtonTraining) {
         CloseButtonTraining->SetActive(isTrainingRoomMode);
     }

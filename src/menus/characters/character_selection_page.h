@@ -21,8 +21,6 @@ public:
     WeakHandle<SceneObject> CloseButtonTraining;
 
     void Setup(bool isTrainingRoomMode);
-    /// Where a close button leads back to.
-    bool IsTrainingRoomMode() const { return m_isTrainingRoomMode; }
 
     void OnEnter() override;
     void OnExit() override;
@@ -34,7 +32,6 @@ public:
 
 private:
     WeakHandle<CharacterCard> m_currentSelectedCard;
-    bool m_isTrainingRoomMode = false;
 };
 
 } // namespace tussel

@@ -62,7 +62,6 @@ public:
     UpgradeValues GetItemValues() const { return {m_level, m_duplicates, m_neededDuplicates, m_isMaxLevel}; }
     /// Null before Init and on a hard-locked card, which therefore match no item.
     const ItemData* Item() const { return m_itemData; }
-    bool IsUnlocked() const { return m_unlocked; }
     bool IsNew() const;
     void ShowNotification(bool shown) const;
     /// The badge shows while the item is new.

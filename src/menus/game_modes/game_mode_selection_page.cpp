@@ -108,7 +108,7 @@ void GameModeSelectionPage::StartTutorial() {
     ApplicationState& state = ApplicationState::Instance();
     state.MainMenuViewToLoad = ApplicationState::MainMenuView::GameModeSelection;
     state.CurrentMatchType = ApplicationState::MatchType::PredefinedLocal;
-    UserSettings::SelectLoadout("Dadi", "Weapon2_Dadi", "Hat2_Dadi");
+    UserSettings::SelectTutorialLoadout();
     state.SceneToLoad = SceneNames::TUTORIAL;
     OrvaneSession::SendAnalytics("Tutorial starting");
     if (MainMenuManager* manager = MainMenuManager::Instance()) {

@@ -25,15 +25,8 @@ void HowToUseItemPopup::Setup(const ItemData& itemData) {
 }
 
 void HowToUseItemPopup::Bounce() const {
-    if (!WindowArea || ScaleAnimationParts.empty()) {
-        return;
-    }
-    SceneObject& window = *WindowArea;
-    Tweens::Cancel(window);
-    window.SetLocalScale(0);
-    TweenSequence bounce(window);
-    for (const ScaleAnimationPart& part : ScaleAnimationParts) {
-        bounce.Then(Tweens::Scale(window, part.Scale, part.Time).Eased(Ease::CubicOut));
+    if (WindowArea && !ScaleAnimationParts.empty()) {
+        Tweens::PopIn(*WindowArea, ScaleAnimationParts);
     }
 }
 

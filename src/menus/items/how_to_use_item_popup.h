@@ -5,6 +5,7 @@
 /// shown, so it is presented once, and the popup walks through the rest of the queue one item per close.
 
 #include "app/popups/popup_view.h"
+#include "engine/tween/tween.h"
 
 namespace tussel {
 
@@ -15,11 +16,6 @@ struct ItemData;
 
 class HowToUseItemPopup final : public PopupView {
 public:
-    struct ScaleAnimationPart {
-        float Scale = 1;
-        float Time = 0;
-    };
-
     WeakHandle<Label> ItemName;
     WeakHandle<Image> ItemImage;
     /// The owner's round portrait.

@@ -93,7 +93,6 @@ public:
     void SetNextLeagueReward(const TrophyRoadRewards::Reward& reward) const;
 
     bool TierUpgradeIsActive() const { return m_tierUpgradeIsActive; }
-    const GameModeData& CurrentGameMode() const { return m_currentGameMode; }
 
 private:
     void OnUpdate() override { UpdateGameMode(false); }

@@ -57,10 +57,7 @@ CharacterCard& BuildCharacterCard(SceneObject& root) {
 
 void BuildCharacterCollectionPage(MenuContext& menu) {
     Ui<CharacterCollectionPage> page = menu.Page<CharacterCollectionPage>();
-    page->IsSideBarMenu = true;
-    page.Backdrop();
-    Ui<SafeAreaInset> area = page.SafeArea();
-    area->Sidebar = SidebarColumn(menu);
+    Ui<SafeAreaInset> area = SidebarPageArea(menu, *page);
     Ui header = area.Group("Header").Dock(Top, HEADER_HEIGHT);
     header.Heading("CHARACTERS").At(Left, 2 * GRID, 4);
     Ui counts = header.Counter("people").At(Right, 2 * GRID, 4);

@@ -30,10 +30,7 @@ Ui<EventsButton> BuildLink(Ui<> row, const EventLink& link, Color tint) {
 
 void BuildEventsPage(MenuContext& menu) {
     Ui<EventsPage> page = menu.Page<EventsPage>();
-    page->IsSideBarMenu = true;
-    page.Backdrop();
-    Ui<SafeAreaInset> area = page.SafeArea();
-    area->Sidebar = SidebarColumn(menu);
+    Ui<SafeAreaInset> area = SidebarPageArea(menu, *page);
     area.Group("Header").Dock(Top, HEADER_HEIGHT).Heading("EVENTS").At(Left, 2 * GRID, 4);
     Ui grid = area.Grid(2, 2 * GRID).At(Center, 0, -HEADER_HEIGHT / 2 + LIP);
     int index = 0;

@@ -133,10 +133,7 @@ void BuildLobbyPage(MenuContext& menu) {
     Ui<MainPage> lobby = menu.Page<MainPage>();
     MainPage& page = *lobby;
     menu.Manager.FirstMenu = page;
-    page.IsSideBarMenu = true;
-    lobby.Backdrop();
-    Ui<SafeAreaInset> inset = lobby.SafeArea();
-    inset->Sidebar = SidebarColumn(menu);
+    Ui<SafeAreaInset> inset = SidebarPageArea(menu, page);
     Ui area = inset.Group("Inside").Fill(GRID);
 
     BuildCharacter(page, area);

@@ -8,8 +8,10 @@ class BouncyAnimation;
 class ChestOpenPage;
 class ChestPreviewPopup;
 class GachaBoxProgressBar;
+class MainMenuPage;
 class MenuContext;
 class RectTransform;
+class SafeAreaInset;
 class SceneObject;
 
 namespace kit {
@@ -33,6 +35,8 @@ void BuildLeaderboardsPage(MenuContext& menu);
 void BuildSidebar(MenuContext& menu);
 /// The sidebar's column of tabs, which sidebar pages keep clear of.
 RectTransform& SidebarColumn(MenuContext& menu);
+/// Makes a page one that the sidebar stays beside, on the menu's backdrop; its safe area keeps clear of the column.
+SafeAreaInset& SidebarPageArea(MenuContext& menu, MainMenuPage& page);
 void BuildCharacterCollectionPage(MenuContext& menu);
 void BuildCharacterMenuPage(MenuContext& menu);
 void BuildNewItemPopup(MenuContext& menu);

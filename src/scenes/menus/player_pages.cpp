@@ -135,10 +135,7 @@ void BuildProfilePages(MenuContext& menu) {
 
 void BuildLeaderboardsPage(MenuContext& menu) {
     Ui<LeaderboardsPage> page = menu.Page<LeaderboardsPage>();
-    page->IsSideBarMenu = true;
-    page.Backdrop();
-    Ui<SafeAreaInset> content = page.SafeArea();
-    content->Sidebar = SidebarColumn(menu);
+    Ui<SafeAreaInset> content = SidebarPageArea(menu, *page);
     content.Header("LEADERBOARD").Back.OnClick(menu.GoToFirstMenu());
 
     Ui own = content.Group("Own").Dock(Bottom, 7 * GRID, GRID);

@@ -209,10 +209,7 @@ void BuildChestOpenPage(MenuContext& menu) {
 
 void BuildShopPage(MenuContext& menu) {
     Ui<ShopPage> shop = menu.Page<ShopPage>();
-    shop->IsSideBarMenu = true;
-    shop.Backdrop();
-    Ui<SafeAreaInset> content = shop.SafeArea();
-    content->Sidebar = SidebarColumn(menu);
+    Ui<SafeAreaInset> content = SidebarPageArea(menu, *shop);
     PageHeader header = content.Header("SHOP");
     header.Back.OnClick(menu.GoToFirstMenu());
     shop->SoftCurrencyText = header.Extras.Counter("coin").Caption();

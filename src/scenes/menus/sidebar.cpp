@@ -5,6 +5,7 @@
 #include "menus/navigation/sidebar_manager.h"
 #include "menus/navigation/tab_manager.h"
 #include "menus/shop/shop_page.h"
+#include "menus/widgets/safe_area_inset.h"
 #include "scenes/menus/main_menu_scene.h"
 #include "scenes/menus/menu_context.h"
 
@@ -82,6 +83,15 @@ void BuildSidebar(MenuContext& menu) {
     sidebar->EventsNotification = built[4].Badge().Hidden();
     sidebar->EventsPageSource = menu.Page<EventsPage>();
     sidebar->ShopPageSource = menu.Page<ShopPage>();
+}
+
+SafeAreaInset& SidebarPageArea(MenuContext& menu, MainMenuPage& page) {
+    page.IsSideBarMenu = true;
+    const Ui<MainMenuPage> node(page);
+    node.Backdrop();
+    Ui<SafeAreaInset> area = node.SafeArea();
+    area->Sidebar = SidebarColumn(menu);
+    return *area;
 }
 
 } // namespace tussel

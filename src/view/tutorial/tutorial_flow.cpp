@@ -87,15 +87,9 @@ void TutorialFinger::OnUpdate() {
     Hand->SetLocalScale(Lerp(1.0f, 0.82f, press));
 }
 
-void TutorialFlow::SetupTutorialCharacter() {
-    UserSettings::Set(Setting::SELECTED_CHARACTER, std::string("Dadi"));
-    UserSettings::Set(Setting::SelectedWeapon("Dadi"), std::string("Weapon2_Dadi"));
-    UserSettings::Set(Setting::SelectedHat("Dadi"), std::string("Hat2_Dadi"));
-}
-
 void TutorialFlow::OnWake() {
     m_stepStartingTime = Time::Now();
-    SetupTutorialCharacter();
+    UserSettings::SelectTutorialLoadout();
     BlackScreen->Owner().SetActive(true);
     StartRoutine(FadeBlackScreen(Color::BLACK, Color::CLEAR, 1));
 }

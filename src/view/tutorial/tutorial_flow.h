@@ -63,9 +63,6 @@ public:
     std::string WallDestroyEffect;
     Texts Text;
 
-    /// The tutorial's own fighter and loadout, stored as the player's selection.
-    static void SetupTutorialCharacter();
-
     TutorialState CurrentState() const { return m_currentState; }
 
 private:

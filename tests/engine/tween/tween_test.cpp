@@ -42,6 +42,21 @@ TEST_F(Tweening, CancellingAnObjectTakesItsWholeSequence) {
     EXPECT_EQ(Completions, 1);
 }
 
+TEST_F(Tweening, PopsInFromNothingThroughEachPartInTurn) {
+    Tweens::MoveLocalY(Card, 8, 1);
+    Card.SetLocalScale(3);
+    const std::vector<ScaleAnimationPart> parts{{2, 0.5f}, {0.5f, 0.25f}, {1, 0.25f}};
+    Tweens::PopIn(Card, parts);
+    EXPECT_EQ(Card.LocalScale(), Vector3(0));
+    Game.Run(0.5f);
+    EXPECT_NEAR(Card.LocalScale().x, 2, 1e-3);
+    Game.Run(0.25f);
+    EXPECT_NEAR(Card.LocalScale().x, 0.5f, 1e-3);
+    Game.Run(0.5f);
+    EXPECT_EQ(Card.LocalScale(), Vector3(1));
+    EXPECT_EQ(Card.LocalPosition().y, 0);
+}
+
 TEST_F(Tweening, DiesWithItsObject) {
     Tweens::RotateBy(Card, Axis::UP, 720, 1).OnComplete(Complete);
     Card.Destroy();

@@ -38,55 +38,60 @@ private:
     pid_t m_process = 0;
 };
 
-TEST(ServerCrash, NoAnsweredPurchaseIsLostAndNoneIsAppliedTwice) {
-    const LogCapture logged;
-    const TempDir data;
-    std::optional<ServerProcess> server(std::in_place, data.Root(), 0);
-    const int port = server->Settings.Backend.Port;
-    BackendPlayer ann(server->Settings, "ann", SystemClock());
-    ASSERT_EQ(ann.Send(Protocol::UnlockAllEndpoint), 200);
+/// A server of its own and one player on it; the server can be killed and started again on the same port and data.
+class ServerCrash : public testing::Test {
+protected:
+    void Restart() {
+        Server.reset();
+        Server.emplace(Data.Root(), Port);
+    }
+
+    const LogCapture Logged;
+    const TempDir Data;
+    std::optional<ServerProcess> Server{std::in_place, Data.Root(), 0};
+    const int Port = Server->Settings.Backend.Port;
+    BackendPlayer Ann{Server->Settings, "ann", SystemClock()};
+};
+
+TEST_F(ServerCrash, NoAnsweredPurchaseIsLostAndNoneIsAppliedTwice) {
+    ASSERT_EQ(Ann.Send(Protocol::UnlockAllEndpoint), 200);
 
     for (const std::size_t answersBeforeKill : {1, 4, 8}) {
-        auto before = ann.Holdings();
+        auto before = Ann.Holdings();
         std::map<std::string, ItemList> prices;
         std::set<std::string> answered;
-        for (const auto& item : ann.Config.ItemStatsConfig().ItemNames) {
-            const std::string name = *ann.Config.GetItemName({item.CategoryId, item.SubcategoryId});
-            prices[name] = ann.PriceOf(name);
-            ann.Api.AsyncPurchase({ann.Some(name, 1)}, prices[name], [&answered, name](const auto& bought) {
+        for (const auto& item : Ann.Config.ItemStatsConfig().ItemNames) {
+            const std::string name = *Ann.Config.GetItemName({item.CategoryId, item.SubcategoryId});
+            prices[name] = Ann.PriceOf(name);
+            Ann.Api.AsyncPurchase({Ann.Some(name, 1)}, prices[name], [&answered, name](const auto& bought) {
                 if (bought) {
                     answered.insert(name);
                 }
             });
         }
         PumpUntil([&] {
-            ann.Api.Update();
+            Ann.Api.Update();
             if (answered.size() >= answersBeforeKill) {
-                server.reset();
+                Server.reset();
             }
-            return !ann.Api.HasPendingRequests();
+            return !Ann.Api.HasPendingRequests();
         });
-        server.emplace(data.Root(), port);
+        Server.emplace(Data.Root(), Port);
 
-        auto after = ann.Holdings();
+        auto after = Ann.Holdings();
         std::int64_t paid = 0;
         for (const auto& [name, price] : prices) {
             const std::int64_t gained = after[name] - before[name];
             EXPECT_TRUE(gained == 1 || (gained == 0 && !answered.contains(name))) << name << " gained " << gained;
             paid += gained * price[0].value;
             // A client that repeats what it never heard back about gets the one level, not two.
-            EXPECT_EQ(ann.Buy(ann.Some(name, 1), price).has_value(), gained == 0) << name;
+            EXPECT_EQ(Ann.Buy(Ann.Some(name, 1), price).has_value(), gained == 0) << name;
         }
         EXPECT_EQ(before["Coin"] - after["Coin"], paid);
     }
 }
 
-TEST(ServerCrash, ABattleCutAtAnyStepIsPaidOnce) {
-    const LogCapture logged;
-    const TempDir data;
-    std::optional<ServerProcess> server(std::in_place, data.Root(), 0);
-    const int port = server->Settings.Backend.Port;
-    BackendPlayer ann(server->Settings, "ann", SystemClock());
+TEST_F(ServerCrash, ABattleCutAtAnyStepIsPaidOnce) {
     struct Step {
         const char* Name;
         std::function<bool()> Send;
@@ -95,31 +100,30 @@ TEST(ServerCrash, ABattleCutAtAnyStepIsPaidOnce) {
         bool Repeated;
     };
     const Step steps[] = {
-        {"queue", [&] { return ann.Join(); }, true},
-        {"battle", [&] { return ann.Poll(true); }, false},
-        {"outcome", [&] { return ann.Post(BattleOutcome::Win); }, true},
-        {"rewards", [&] { return ann.FetchRewards().has_value(); }, true},
+        {"queue", [&] { return Ann.Join(); }, true},
+        {"battle", [&] { return Ann.Poll(true); }, false},
+        {"outcome", [&] { return Ann.Post(BattleOutcome::Win); }, true},
+        {"rewards", [&] { return Ann.FetchRewards().has_value(); }, true},
     };
     for (std::size_t cut = 0; cut < std::size(steps); ++cut) {
-        const auto before = ann.Holdings();
+        const auto before = Ann.Holdings();
         for (std::size_t step = 0; step <= cut; ++step) {
             ASSERT_TRUE(steps[step].Send()) << steps[step].Name;
         }
-        server.reset();
-        server.emplace(data.Root(), port);
+        Restart();
         for (std::size_t step = steps[cut].Repeated ? cut : cut + 1; step < std::size(steps); ++step) {
             ASSERT_TRUE(steps[step].Send()) << steps[step].Name << ", cut after " << steps[cut].Name;
         }
-        const ItemList rewards = ann.FetchRewards().value();
+        const ItemList rewards = Ann.FetchRewards().value();
         ASSERT_FALSE(rewards.empty());
-        const auto after = ann.Holdings();
+        const auto after = Ann.Holdings();
         for (const Item& reward : rewards) {
-            const std::string name = reward.type == GACHA_KEY_TYPE ? "box keys" : *ann.Config.GetItemName(reward.type);
+            const std::string name = reward.type == GACHA_KEY_TYPE ? "box keys" : *Ann.Config.GetItemName(reward.type);
             const auto held = [&name](const auto& totals) { return totals.contains(name) ? totals.at(name) : 0; };
             EXPECT_EQ(held(after) - held(before), reward.value) << name << ", cut after " << steps[cut].Name;
         }
-        const bool nonePending = ann.Await<bool>([&](auto done) {
-            ann.Api.AsyncQueryPendingBattleRewards([done](const auto& battles) { done(battles && battles->empty()); });
+        const bool nonePending = Ann.Await<bool>([&](auto done) {
+            Ann.Api.AsyncQueryPendingBattleRewards([done](const auto& battles) { done(battles && battles->empty()); });
         });
         EXPECT_TRUE(nonePending) << "cut after " << steps[cut].Name;
     }

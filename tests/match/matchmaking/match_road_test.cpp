@@ -394,6 +394,11 @@ TEST_F(MatchStart, OnlineEndsOnTheRewardsThatTheBackendGaveAndTheirClaim) {
     EXPECT_EQ(ended[0].At("Matches played").AsString(), "4");
     EXPECT_EQ(ended[0].At("Battle id").AsString(), std::to_string(MetaGameClient::Instance().BattleId()));
     EXPECT_NE(MetaGameClient::Instance().BattleId(), 0);
+    const ItemCatalog& catalog = ItemCatalog::Current();
+    const std::string character = UserSettings::Get(Setting::SELECTED_CHARACTER);
+    EXPECT_EQ(ended[0].At("Selected character").AsString(), catalog.GetCharacter(character).VisualName);
+    EXPECT_EQ(ended[0].At("Selected weapon").AsString(),
+              catalog.GetCharacterWeapon(character, UserSettings::Get(Setting::SelectedWeapon(character))).VisualName);
     Game.Drive("tap-text \"CLAIM\"");
     Game.RunUntilScene("Login");
 }

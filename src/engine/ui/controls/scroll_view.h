@@ -23,7 +23,6 @@ public:
     void SetNormalizedPosition(int axis, float position);
     /// Of the content, in canvas units a second.
     Vector2 Velocity() const { return m_velocity; }
-    bool IsDragging() const { return m_drag.has_value(); }
 
     bool TakesPresses() const override { return false; }
     bool TakesDrags() const override { return Content.Get() != nullptr; }

@@ -29,7 +29,6 @@ struct Entity {
     int EntityIndex() const { return Handle.Index; }
     bool IsActive() const { return (Flags & EntityFlags::Active) != 0; }
     bool IsDestroyPending() const { return (Flags & EntityFlags::DestroyPending) != 0; }
-    bool IsCulled() const { return (Flags & EntityFlags::Culled) != 0; }
 
     /// Null for null, and for an entity of another type.
     template <class Record> static Record* CastTo(Entity* entity) {
