@@ -4,6 +4,9 @@
 #include "engine/tween/tween.h"
 #include "match/results/end_game_flow.h"
 
+#include <map>
+#include <string>
+
 namespace tussel {
 
 class Camera;
