@@ -1,6 +1,7 @@
 #include "base/json.h"
 #include "sim/headless/bot_match.h"
 #include "sim/state/content/sim_content.h"
+#include "sim/state/events/events.h"
 #include "sim/systems/bots/ai_helpers.h"
 #include "sim/systems/bots/ai_variables.h"
 #include "sim/systems/bots/bot_system.h"
@@ -260,6 +261,23 @@ TEST_F(BotMatches, PlayBackTheSameFromTheirRecordingWhateverTheDevelopersSwitche
     AIHelpers::DisableBots = true;
     AIHelpers::BotsDifficulty = BotDifficulty::Easy;
     EXPECT_EQ(PlayRecording(recording), played);
+    EXPECT_THAT(Log.Errors(), IsEmpty());
+}
+
+// Whatever scores is worth a fight: bots that only race each other to it, as the gem bots once did (some thirty hits a
+// match), are no opponents.
+TEST_F(BotMatches, FightOverWhatScoresInEveryMode) {
+    constexpr int MATCHES = 3;
+    for (const CompetitiveMode& mode : COMPETITIVE_MODES) {
+        int hits = 0;
+        for (int seed = 1; seed <= MATCHES; ++seed) {
+            BotMatch match(Bots, mode, {.Seed = seed});
+            match.Game().Callbacks.OnEvent.Listen(
+                [&hits](const SimEventBase& event) { hits += event.Id() == EventCharacterDamaged::ID; });
+            EXPECT_EQ(match.Play().Errors, 0);
+        }
+        EXPECT_GE(hits / MATCHES, 70) << mode.Name;
+    }
     EXPECT_THAT(Log.Errors(), IsEmpty());
 }
 
