@@ -18,6 +18,7 @@
 #include "base/log.h"
 #include "engine/scene/world.h"
 #include "match/specs/item_stats_parser.h"
+#include "menus/widgets/delayed_component_call.h"
 #include "services/identity/session.h"
 
 namespace tussel {
@@ -97,9 +98,8 @@ void LoginMenu::SendSessionDataToServer() {
                                                 });
 }
 
-Routine LoginMenu::DelaySendSessionDataToServer(float delay) {
-    co_await Wait::Seconds(delay);
-    SendSessionDataToServer();
+void LoginMenu::DelaySendSessionDataToServer(float delay) {
+    DelayedComponentCall::DelayedCall(*this, delay, [this] { SendSessionDataToServer(); });
 }
 
 void LoginMenu::OnLoginFailed(LoginFailureCause cause) {
@@ -110,9 +110,7 @@ void LoginMenu::OnLoginFailed(LoginFailureCause cause) {
         return ShowUpdatePopup(MessageOf(MetaGameClient::Instance().LastMinversionResponse()));
     case LoginFailureCause::OrvaneSessionExpired:
         return OrvaneSession::Instance()->RestoreExpiredSession(LoginAction());
-    case LoginFailureCause::OtherError:
-        OrvaneSession::ShowReconnecting();
-        StartRoutine(DelaySendSessionDataToServer(RETRY_SECONDS));
+    case LoginFailureCause::OtherError: OrvaneSession::ShowReconnecting(); DelaySendSessionDataToServer(RETRY_SECONDS);
     }
 }
 

@@ -20,7 +20,8 @@ public:
 
     /// Logs in to the backend.
     void SendSessionDataToServer();
-    Routine DelaySendSessionDataToServer(float delay);
+    /// The same, that many seconds later, unless the menu is gone by then.
+    void DelaySendSessionDataToServer(float delay);
 
     void ShowGeneralPopup(const OptionalText& message, const OptionalText& buttonText = {}) const;
     void ShowUpdatePopup(const OptionalText& message, const OptionalText& buttonText = {}) const;

@@ -11,30 +11,33 @@ constexpr float FADE_OUT_DELAY = 1.8f;
 constexpr float FADE_OUT_SECONDS = 0.5f;
 constexpr float RISE = 50;
 constexpr float RISE_SECONDS = 2.5f;
+/// Around the text, on the plate.
+constexpr Vector2 PLATE_MARGIN{40, 20};
 
 } // namespace
 
 void FloatingTextManager::ShowNewMessage(std::string message, bool overrideCurrent) {
-    SceneObject& text = TextComponent->Owner();
-    if (!overrideCurrent && text.IsActive()) {
+    SceneObject& plate = Plate->Owner();
+    if (!overrideCurrent && plate.IsActive()) {
         return;
     }
     ClearTexts();
     TextComponent->Text = std::move(message);
     SetVisible(true);
-    text.SetLocalPosition(m_textStartingPosition);
+    FitPlate();
+    plate.SetLocalPosition(m_plateStartingPosition);
     Tweens::Fade(*Group, 1, FADE_IN_SECONDS);
     Tweens::Fade(*Group, 0, FADE_OUT_SECONDS)
         .Delayed(FADE_OUT_DELAY)
         .OnComplete([self = WeakHandle<FloatingTextManager>(this)] { self->SetVisible(false); });
-    Tweens::MoveLocalY(text, m_textStartingPosition.y + RISE, RISE_SECONDS);
+    Tweens::MoveLocalY(plate, m_plateStartingPosition.y + RISE, RISE_SECONDS);
 }
 
 void FloatingTextManager::ClearTexts() {
     SetVisible(false);
     Group->Alpha = 0;
     Tweens::Cancel(Group->Owner());
-    Tweens::Cancel(TextComponent->Owner());
+    Tweens::Cancel(Plate->Owner());
 }
 
 void FloatingTextManager::OnWake() {
@@ -43,13 +46,21 @@ void FloatingTextManager::OnWake() {
     }
     BecomeInstance();
     Screen->SetLocalPosition({});
-    m_textStartingPosition = TextComponent->Owner().LocalPosition();
+    m_plateStartingPosition = Plate->Owner().LocalPosition();
     SetVisible(false);
 }
 
 void FloatingTextManager::SetVisible(bool visible) const {
     ToastCamera->SetEnabled(visible);
-    TextComponent->Owner().SetActive(visible);
+    Plate->Owner().SetActive(visible);
+}
+
+void FloatingTextManager::FitPlate() const {
+    // The text keeps its box, so that long messages wrap as before; the plate takes the part that the text covers,
+    // and the text moves to sit in its middle.
+    const Rect covered = TextComponent->TextRect();
+    Plate->SetSize(covered.Size + PLATE_MARGIN * 2.0f);
+    TextComponent->Area().SetAnchoredPosition(-covered.Center());
 }
 
 } // namespace tussel

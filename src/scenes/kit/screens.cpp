@@ -57,11 +57,16 @@ FloatingTextManager& MakeToast(SceneObject& parent) {
     const auto build = [](SceneObject& root) -> FloatingTextManager& {
         auto& toast = root.Add<FloatingTextManager>();
         Ui canvas = MakeCanvas(root, "ToastCanvas", TOAST_DEPTH);
-        Ui text = canvas.Heading("", 52).Size(60 * GRID, 6 * GRID).At(Center, 0, 8 * GRID);
+        Ui plate = canvas.Image("rounded", INK.WithAlpha(0.82f))
+                       .Named("Plate")
+                       .Size(60 * GRID, 6 * GRID)
+                       .At(Center, 0, 8 * GRID);
+        Ui text = plate.Heading("", 52).Size(60 * GRID, 6 * GRID).At(Center);
         text->Format.Wrap = true;
         text->OutlineWidth = 0.15f;
         toast.ToastCamera = canvas->ViewCamera;
         toast.Screen = root;
+        toast.Plate = plate;
         toast.TextComponent = text;
         toast.Group = canvas.With<CanvasGroup>();
         return toast;

@@ -104,7 +104,9 @@ void BuildLoginScene(SceneObject& scene) {
     login.MessagePopup = canvas.Group("GeneralMessagePopup").With<GeneralMessagePopup>();
     DressMessagePopup(*login.MessagePopup);
     // In the footer's band, beside the other news of the start-up, and clear of the splash picture.
-    Ui<Label>(*MakeToast(scene).TextComponent).Size(60 * GRID, FOOTER_HEIGHT).At(Bottom);
+    FloatingTextManager& toast = MakeToast(scene);
+    Ui<Label>(*toast.TextComponent).Size(60 * GRID, FOOTER_HEIGHT);
+    Ui(*toast.Plate).At(Bottom);
 }
 
 } // namespace tussel

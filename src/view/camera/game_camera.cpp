@@ -8,6 +8,7 @@
 #include "sim/state/modes/game_mode_spec.h"
 #include "view/characters/character_actions.h"
 #include "view/entities/entity_view.h"
+#include "view/entities/entity_view_updater.h"
 #include "view/hud/match_intro.h"
 
 namespace tussel {
@@ -17,6 +18,10 @@ using enum GameCamera::CameraState;
 
 constexpr float CLOSEUP_DISTANCE = 5;
 constexpr float CLOSEUP_HEIGHT = 0.5f;
+/// The turns that the close-up tries, in degrees about the up axis, until one sees the player past everyone else.
+constexpr float CLOSEUP_TURNS[] = {0, 30, -30, 55, -55};
+/// How far from the line of sight a character must stand not to hide the player: about a body's width.
+constexpr float CLOSEUP_CLEARANCE = 1.2f;
 constexpr float DEATH_VIEW_ZOOM = 1.3f;
 /// The share of the gap to its target that the play view closes in a tick.
 constexpr float FOLLOW_RATE = 0.1f;
@@ -156,6 +161,9 @@ void GameCamera::OnLateUpdate() {
 Routine GameCamera::ShowPlayerCloseup() {
     const auto playerActions = [this] { return Player() ? Player()->Find<CharacterActions>() : nullptr; };
     co_await Wait::Seconds(OVERVIEW_TIME);
+    if (Player()) {
+        m_closeupTurn = ClearCloseupTurn();
+    }
     SetCameraState(PlayerCloseup, FLY_IN_TIME);
     const WeakHandle<MatchIntro> intro = MatchIntro::Instance();
     co_await Wait::Seconds(FLY_IN_TIME);
@@ -190,6 +198,33 @@ Routine GameCamera::ShakeRoutine(float duration, float shakeFactor) {
     m_shakeRotation = {};
 }
 
+// Start points may put a team mate straight behind the player, which the close-up would show in its place.
+float GameCamera::ClearCloseupTurn() const {
+    const Vector3 player = Player()->Position();
+    std::vector<Vector2> others;
+    if (Frame* frame = SimUtil::CurrentFrame()) {
+        for (const Character& character : frame->GetAllCharacters()) {
+            const EntityViewRoot* view = EntityViewUpdater::ViewOf(character.EntityRef());
+            if (view && &view->Owner() != Player()) {
+                const Vector3 position = view->Owner().Position();
+                others.emplace_back(position.x - player.x, position.z - player.z);
+            }
+        }
+    }
+    for (const float turn : CLOSEUP_TURNS) {
+        const Vector3 back = AngleAxis(turn, Axis::UP) * Axis::FORWARD * -CLOSEUP_DISTANCE;
+        const Vector2 camera(back.x, back.z);
+        const bool hidden = std::ranges::any_of(others, [&](Vector2 other) {
+            const float along = std::clamp(Dot(other, camera) / Dot(camera, camera), 0.0f, 1.0f);
+            return Length(other - camera * along) < CLOSEUP_CLEARANCE;
+        });
+        if (!hidden) {
+            return turn;
+        }
+    }
+    return 0;
+}
+
 Vector3 GameCamera::CalculateTargetPosition() const {
     const Vector3 lineOfSight = m_rotation * Axis::FORWARD * m_currentDistance;
     switch (m_state) {
@@ -201,7 +236,7 @@ Vector3 GameCamera::CalculateTargetPosition() const {
 }
 
 Quaternion GameCamera::CalculateTargetRotation() const {
-    return Tilt(m_state == PlayerCloseup ? CloseupAngle : Angle);
+    return m_state == PlayerCloseup ? AngleAxis(m_closeupTurn, Axis::UP) * Tilt(CloseupAngle) : Tilt(Angle);
 }
 
 void GameCamera::Follow(Vector3 target) {

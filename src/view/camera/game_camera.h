@@ -50,6 +50,7 @@ private:
     Routine ShowPlayerCloseup();
     Routine ShakeRoutine(float duration, float shakeFactor);
 
+    float ClearCloseupTurn() const;
     Vector3 CalculateTargetPosition() const;
     Quaternion CalculateTargetRotation() const;
     void Follow(Vector3 target);
@@ -66,6 +67,8 @@ private:
     Quaternion m_sourceRotation;
     bool m_stateIsLocked = false;
     bool m_closeupStarted = false;
+    /// Degrees about the up axis.
+    float m_closeupTurn = 0;
 
     WeakHandle<SceneObject> m_player;
     Quaternion m_rotation;

@@ -83,8 +83,12 @@ void TutorialFinger::OnUpdate() {
         const float phase = std::fmod(m_time, 0.9f);
         press = phase < 0.25f ? 1 : 0;
     }
+    // The dodge and super buttons have their key written under them, which a hand from below would hide while the
+    // keyboard is being taught: it comes down on those from above.
+    const bool fromAbove = m_playing == "DodgeTutorial" || m_playing == "SuperTutorial";
+    const float scale = Lerp(1.0f, 0.82f, press);
     Hand->SetLocalPosition(offset);
-    Hand->SetLocalScale(Lerp(1.0f, 0.82f, press));
+    Hand->SetLocalScale(Vector3(scale, fromAbove ? -scale : scale, 1));
 }
 
 void TutorialFlow::OnWake() {

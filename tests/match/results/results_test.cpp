@@ -5,11 +5,13 @@
 #include "backend/protocol/wire.h"
 #include "engine/render/texture.h"
 #include "engine/ui/images.h"
+#include "engine/ui/label.h"
 #include "match/results/end_game_flow.h"
 #include "match/results/results_collector.h"
 #include "match/results/results_view.h"
 #include "match/results/rewards_view.h"
 #include "match/results/stats_view.h"
+#include "menus/catalog/game_mode_collection.h"
 #include "menus/widgets/blur.h"
 #include "net/connect_settings.h"
 #include "sim/state/events/events.h"
@@ -397,6 +399,23 @@ TEST_F(Podium, ShowsWhatWasOnScreenBlurredBehindEachPage) {
     ASSERT_TRUE(page);
     EXPECT_TRUE(varies(*page));
     EXPECT_FALSE(page->Pixels == arena->Pixels);
+}
+
+/// The box at a card's foot holds the mode's own score beside its icon, in every mode that has a statistics page.
+TEST_F(Podium, FillsEachCardsResultBoxWithTheModesScore) {
+    Match.Run(EndGameFlow::IGNORE_TAPS_FOR + 0.1);
+    World::Current().Find<ResultsView>()->OnPointerClick();
+    const std::vector<StatsCard*> cards = World::Current().FindAll<StatsCard>();
+    ASSERT_EQ(cards.size(), 4u);
+    for (const StatsCard* card : cards) {
+        EXPECT_THAT(card->ResultValue->Text, testing::MatchesRegex("[0-9]+"));
+        EXPECT_EQ(card->ResultIcon->Source.Name(), "coin");
+    }
+    for (const GameModeData& mode : GameModeCollection::Current().GameModes()) {
+        if (!mode.VisibleStats.empty()) {
+            EXPECT_EQ(mode.VisibleStats.size(), static_cast<std::size_t>(StatsCard::NUMBER_OF_STATS)) << mode.ID;
+        }
+    }
 }
 
 /// The statistics page takes each portrait as a still, some 2 s after the results page set the characters cheering or

@@ -46,13 +46,38 @@ TEST(Toast, IgnoresAMeekCallWhileShowingAndRestartsForAnOverridingOne) {
     ui.Run(2.25f);
     EXPECT_EQ(FrontText(), "second");
     ui.Run(0.1f);
-    EXPECT_FALSE(toast.TextComponent->Owner().IsActive() || toast.ToastCamera->IsEnabled());
+    EXPECT_FALSE(toast.Plate->Owner().IsActive() || toast.ToastCamera->IsEnabled());
 
     toast.ShowNewMessage("cleared", false);
     ui.Run(0.1f);
     toast.ClearTexts();
     ui.Run(0.5f);
     EXPECT_EQ(FrontText(), "");
+}
+
+TEST(Toast, LiesOnAPlateThatHugsItsTextAndRisesWithIt) {
+    TestCanvas ui;
+    FloatingTextManager& toast = kit::MakeToast(ui.Scene());
+    for (const char* message :
+         {"OK", "NOT ENOUGH POWER POINTS\nTO UPGRADE",
+          "A MESSAGE FAR TOO LONG FOR ONE LINE OF THE TOAST, WHICH THEREFORE WRAPS ONTO A SECOND"}) {
+        SCOPED_TRACE(message);
+        toast.ShowNewMessage(message, true);
+        ui.Run(0.1f);
+        const Rect before = VisibleTexts().front().Area;
+        for (const float wait : {0.0f, 1.5f}) {
+            ui.Run(wait);
+            const Rect text = VisibleTexts().front().Area;
+            const Rect plate = toast.Plate->ScreenRect();
+            EXPECT_TRUE(plate.Contains(text.Min) && plate.Contains(text.Max() - Vector2(1)));
+            // Hugging: no more than the margin on each side, and the text in the middle.
+            EXPECT_LT(plate.Size.x, text.Size.x + 100);
+            EXPECT_LT(plate.Size.y, text.Size.y + 60);
+            EXPECT_NEAR(plate.Center().x, text.Center().x, 4);
+            EXPECT_NEAR(plate.Center().y, text.Center().y, 4);
+        }
+        EXPECT_GT(VisibleTexts().front().Area.Center().y, before.Center().y);
+    }
 }
 
 class SelfClosingPopup final : public Component, public IStackPopup {

@@ -2,6 +2,7 @@
 #include "engine/ui/images.h"
 #include "scenes/kit/theme.h"
 #include "sim/state/events/events.h"
+#include "view/camera/game_camera.h"
 #include "view/hud/death_ui_manager.h"
 #include "view/hud/target_indicator.h"
 #include "view/modes/team_mode_views.h"
@@ -43,6 +44,49 @@ TEST(TeamModeViews, ShowTheLocalPlayersTeamInBlueFromEitherSide) {
                 EXPECT_EQ(World::Current().Find<TargetIndicator>()->TargetWorldPosition.x > 0, !swapped);
             }
             match.Shot(fmt::format("team_mode_{}_team_{}", scene, team));
+        }
+    }
+}
+
+/// Keeps the last picture of the intro's close-up: where the camera was, and where each character stood.
+class CloseupProbe final : public Component {
+public:
+    Vector3 Eye;
+    Vector3 Forward;
+    std::vector<Vector3> Characters;
+
+private:
+    void OnLateUpdate() override {
+        const GameCamera* camera = GameCamera::Instance();
+        if (!camera || camera->State() != GameCamera::CameraState::PlayerCloseup || !camera->Player()) {
+            return;
+        }
+        Eye = camera->Owner().Position();
+        Forward = camera->Owner().Forward();
+        Characters.clear();
+        for (int player = 0; player < 4; ++player) {
+            Characters.push_back(test::ShownMatch::View(player).Position());
+        }
+    }
+};
+
+/// The intro's close-up, over which "READY?" shows, is of the local player's face, not of a mate who starts behind it.
+TEST(TeamModeViews, TheIntroSeesTheLocalPlayerPastEveryoneElse) {
+    for (const char* scene : {GEMS, BALL}) {
+        SCOPED_TRACE(scene);
+        WeakHandle<CloseupProbe> probe;
+        test::ShownMatch match{{{"Vevaz"}, {"Dadi"}, {"Vor"}, {"DevuRavov"}}, scene, [&] {
+                                   probe = World::Current().Scene().AddChild("Probe").Add<CloseupProbe>();
+                               }};
+        ASSERT_EQ(probe->Characters.size(), 4u);
+        const Vector3 player = probe->Characters[0];
+        const Vector2 sight(player.x - probe->Eye.x, player.z - probe->Eye.z);
+        EXPECT_GT(Dot(Normalized(sight), Normalized(Vector2(probe->Forward.x, probe->Forward.z))), 0.99f);
+        for (int other = 1; other < 4; ++other) {
+            const Vector3 position = probe->Characters[other];
+            const Vector2 offset(position.x - probe->Eye.x, position.z - probe->Eye.z);
+            const float along = std::clamp(Dot(offset, sight) / Dot(sight, sight), 0.0f, 1.0f);
+            EXPECT_GT(Length(offset - sight * along), 1.0f) << "player " << other;
         }
     }
 }

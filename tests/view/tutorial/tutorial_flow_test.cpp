@@ -1,6 +1,8 @@
 #include "app/state/setting_keys.h"
 #include "app/state/user_settings.h"
 #include "engine/input/device_input.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/images.h"
 #include "match/runner/sim_callbacks.h"
 #include "sim/state/events/events.h"
 #include "view/entities/entity_view_updater.h"
@@ -125,6 +127,38 @@ TEST_F(TutorialView, ShowsAFingerHintOnlyWhileItsLessonLasts) {
     Advance(AimTutorial, 0.5);
     Advance(AimTutorialFinished, 2);
     EXPECT_FALSE(FingerShown());
+}
+
+/// The dodge and super lessons teach the keys written under the buttons, so the hand must leave those readable while
+/// it still lies on the button.
+TEST_F(TutorialView, PointsAtDodgeAndSuperWithoutHidingTheirKeys) {
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.Min.x < b.Max().x && b.Min.x < a.Max().x && a.Min.y < b.Max().y && b.Min.y < a.Max().y;
+    };
+    const std::tuple<TutorialState, std::string_view, RectTransform*> lessons[] = {
+        {DodgeTutorial, "SPACE", &*Controls().DodgeButtonArea},
+        {SuperAbilityTutorialAbilityReady, "E", &*Controls().SuperAbilityButtonArea}};
+    for (const auto& [state, key, button] : lessons) {
+        SCOPED_TRACE(key);
+        Advance(state, 2);
+        ASSERT_TRUE(FingerShown());
+        const Image& hand = *Flow().Finger->Hand->FindInChildren<Image>();
+        const std::vector<VisibleText> texts = VisibleTexts();
+        const auto caption = std::ranges::find(texts, key, &VisibleText::Text);
+        ASSERT_NE(caption, texts.end());
+        // Through a whole press, squeezed and not.
+        for (int frame = 0; frame < 60; ++frame) {
+            Match.Step();
+            const Rect over = hand.Area().ScreenRect();
+            EXPECT_FALSE(overlap(over, caption->Area)) << "frame " << frame;
+            EXPECT_TRUE(overlap(over, button->ScreenRect())) << "frame " << frame;
+        }
+        if (state == DodgeTutorial) {
+            PressDodge();
+            Advance(DodgeTutorialFinished);
+            Advance(SuperAbilityTutorial);
+        }
+    }
 }
 
 TEST_F(TutorialView, CrumblesARemovedWallBlockByBlockWithASoundEach) {
