@@ -86,6 +86,13 @@ TEST(Button, ClicksOnlyOnAReleaseOverItWhileUsable) {
          }},
         {"du", [](TestCanvas&, Button& button) { button.Interactable = false; }},
         {"du", [](TestCanvas&, Button& button) { button.SetEnabled(false); }},
+        // A pressed button shrinks from under a finger near its edge.
+        {"duc", [](TestCanvas&, Button& button) { button.Owner().SetLocalScale(0); }},
+        {"du",
+         [](TestCanvas& ui, Button& button) {
+             button.Owner().SetLocalScale(0);
+             ui.Drag(LEFT_BOX.Center(), {300, 300});
+         }},
         {"du", [](TestCanvas& ui, Button&) { AddAt<TouchArea>(ui.Root, LEFT_BOX); }},
         {"du", [](TestCanvas&, Button&) { DeviceInput::Current().CancelFingers(); }}};
     for (const auto& [expected, whileDown] : cases) {

@@ -33,6 +33,10 @@ PointerHandler* PressTarget(const SceneObject* object) {
     return NearestHandler(object, std::mem_fn(&PointerHandler::TakesPresses));
 }
 
+bool HasTravelled(const PointerEvent& event) {
+    return Length(event.Position - event.PressPosition) > DRAG_THRESHOLD * Screen::Size().y;
+}
+
 void Tell(PointerHandler* handler, void (PointerHandler::*hook)(const PointerEvent&), const PointerEvent& event) {
     if (handler) {
         Log::Guarded(handler->Owner().Name, [&] { (handler->*hook)(event); });
@@ -82,7 +86,10 @@ void PointerRouter::Route(const Touch& touch) {
 }
 
 void PointerRouter::Press(Finger& finger) {
-    finger.Touched = ObjectAt(finger.Event.Position);
+    for (Graphic* hit : HitTest(finger.Event.Position)) {
+        finger.Under.emplace_back(hit->Owner());
+    }
+    finger.Touched = finger.Under.empty() ? nullptr : finger.Under.front();
     finger.Pressed = PressTarget(finger.Touched.Get());
     Tell(NearestHandler(finger.Touched.Get(), std::mem_fn(&PointerHandler::TakesDrags)), &PointerHandler::OnGrab,
          finger.Event);
@@ -91,7 +98,7 @@ void PointerRouter::Press(Finger& finger) {
 
 void PointerRouter::Move(Finger& finger) {
     const Vector2 travel = finger.Event.Position - finger.Event.PressPosition;
-    if (!finger.Dragged && Length(travel) > DRAG_THRESHOLD * Screen::Size().y) {
+    if (!finger.Dragged && HasTravelled(finger.Event)) {
         finger.Dragged = NearestHandler(finger.Touched.Get(), [travel](const PointerHandler& handler) {
             return handler.TakesDrags() && handler.AcceptsDrag(travel);
         });
@@ -105,8 +112,28 @@ void PointerRouter::Move(Finger& finger) {
     }
 }
 
+bool PointerRouter::IsStillOnWhatItPressed(const Finger& finger) {
+    const PointerHandler* target = ControlAt(finger.Event.Position);
+    if (!finger.Pressed || target == finger.Pressed.Get()) {
+        return finger.Pressed.Get() != nullptr;
+    }
+    // A pressed button shrinks, and may leave a still finger near its edge over what lay behind it: that is still a
+    // tap of the button, unless another control or something new came over the spot meanwhile.
+    if (target || finger.Dragged || HasTravelled(finger.Event) || !finger.Pressed->IsActiveAndEnabled()) {
+        return false;
+    }
+    const SceneObject* front = ObjectAt(finger.Event.Position);
+    if (!front) {
+        return true;
+    }
+    // Still under the finger but refusing presses now, the control is not tapped.
+    const bool onTheControl = front->IsWithin(finger.Pressed->Owner());
+    return !onTheControl &&
+           std::ranges::any_of(finger.Under, [front](const auto& under) { return under.Get() == front; });
+}
+
 void PointerRouter::Release(const Finger& finger, bool mayClick) {
-    const bool isOver = finger.Pressed && ControlAt(finger.Event.Position) == finger.Pressed.Get();
+    const bool isOver = IsStillOnWhatItPressed(finger);
     Tell(finger.Pressed.Get(), &PointerHandler::OnPointerUp, finger.Event);
     if (mayClick && isOver) {
         Tell(finger.Pressed.Get(), &PointerHandler::OnPointerClick, finger.Event);

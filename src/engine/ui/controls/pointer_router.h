@@ -17,6 +17,8 @@ private:
     struct Finger {
         PointerEvent Event;
         WeakHandle<SceneObject> Touched;
+        /// Everything that the press hit, front first.
+        std::vector<WeakHandle<SceneObject>> Under;
         WeakHandle<PointerHandler> Pressed;
         WeakHandle<PointerHandler> Dragged;
     };
@@ -25,6 +27,7 @@ private:
     void Route(const Touch& touch);
     static void Press(Finger& finger);
     static void Move(Finger& finger);
+    static bool IsStillOnWhatItPressed(const Finger& finger);
     static void Release(const Finger& finger, bool mayClick);
 
     std::vector<Finger> m_fingers;
