@@ -113,7 +113,8 @@ void PointerRouter::Move(Finger& finger) {
 }
 
 bool PointerRouter::IsStillOnWhatItPressed(const Finger& finger) {
-    const PointerHandler* target = ControlAt(finger.Event.Position);
+    const SceneObject* front = ObjectAt(finger.Event.Position);
+    const PointerHandler* target = PressTarget(front);
     if (!finger.Pressed || target == finger.Pressed.Get()) {
         return finger.Pressed.Get() != nullptr;
     }
@@ -122,7 +123,6 @@ bool PointerRouter::IsStillOnWhatItPressed(const Finger& finger) {
     if (target || finger.Dragged || HasTravelled(finger.Event) || !finger.Pressed->IsActiveAndEnabled()) {
         return false;
     }
-    const SceneObject* front = ObjectAt(finger.Event.Position);
     if (!front) {
         return true;
     }
