@@ -44,10 +44,11 @@ half_the_cores() {
     echo $(($(nproc) > 2 ? $(nproc) / 2 : 1))
 }
 
-# build PRESET [TARGET...]
+# build PRESET [TARGET...]: the arm64 preset first unpacks the libraries that it links.
 build() {
     local preset=$1
     shift
+    [[ $preset != arm64 ]] || unpack_arm64_libraries
     cmake --preset "$preset" --log-level=WARNING >/dev/null
     cmake --build --preset "$preset" --target "${@:-all}"
 }
