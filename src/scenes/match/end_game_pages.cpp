@@ -134,11 +134,11 @@ Camera& AddPortraitCamera(SceneObject& root, int position) {
     return camera;
 }
 
-StatsView& BuildStatsPage(Ui<> canvas, SceneObject& root) {
+StatsView& BuildStatsPage(Ui<> canvas, SceneObject& root, ResultsView& results) {
     Ui page = canvas.Group("Statistics");
     auto& stats = page.Object().Add<StatsView>();
     // What is on screen as the results page closes.
-    StillBehind(page, {});
+    results.StatsViewBlur = StillBehind(page, {});
     for (int position = 0; position < ResultsView::POSITIONS; ++position) {
         stats.PortraitCameras.emplace_back(AddPortraitCamera(root, position));
     }
@@ -224,8 +224,7 @@ void BuildEndGamePages(SceneObject& scene, Camera& arenaCamera) {
     flow.EndGameCamera = charactersCamera.Owner();
 
     ResultsView& results = BuildResultsPage(canvas, stage, *canvas->ViewCamera, charactersCamera, arenaCamera);
-    StatsView& stats = BuildStatsPage(canvas, root);
-    results.StatsViewBlur = stats.Owner().FindInChildren<Blur>(Search::IncludeInactive);
+    StatsView& stats = BuildStatsPage(canvas, root, results);
     RewardsView& rewards = BuildRewardsPage(canvas, *canvas->ViewCamera, charactersCamera);
     rewards.ResultsCharactersRoot = stage;
     results.NextPage = stats;
