@@ -115,8 +115,11 @@ void PointerRouter::Move(Finger& finger) {
 bool PointerRouter::IsStillOnWhatItPressed(const Finger& finger) {
     const SceneObject* front = ObjectAt(finger.Event.Position);
     const PointerHandler* target = PressTarget(front);
-    if (!finger.Pressed || target == finger.Pressed.Get()) {
-        return finger.Pressed.Get() != nullptr;
+    if (!finger.Pressed) {
+        return false;
+    }
+    if (target == finger.Pressed.Get()) {
+        return true;
     }
     // A pressed button shrinks, and may leave a still finger near its edge over what lay behind it: that is still a
     // tap of the button, unless another control or something new came over the spot meanwhile.
