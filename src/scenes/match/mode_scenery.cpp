@@ -120,7 +120,7 @@ void AddBallScenery(SceneObject& scene, const SimMap& map, const MatchHud& hud) 
 
 void AddRockGem(SceneObject& gem, std::string_view model) {
     gem.SetLocalScale(0.7f);
-    AddGlare(AddModel(gem, model), "gem_glint");
+    AddGlare(AddModel(gem, model), GEM_GLINT);
 }
 
 void AddGemScenery(SceneObject& scene, const SimMap& map) {

@@ -45,7 +45,6 @@ struct ItemLook {
     float ArrivalTime = 0;
 };
 
-constexpr std::string_view GEM_GLINT = "gem_glint";
 /// A gem knocked off its rock lands tipped over and rights itself.
 constexpr Vector3 GEM_TUMBLE{70, 0, 40};
 constexpr float GEM_TUMBLE_TIME = 0.5f;

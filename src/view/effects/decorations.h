@@ -61,5 +61,7 @@ private:
 /// Gives the renderer's object a child that glints over it with the named particle effect, whose one round is one
 /// glint. The renderer's materials should be "glare" ones for the band to show.
 Glare& AddGlare(MeshRenderer& target, std::string_view effect);
+/// The glint that runs over the gems' models now and then.
+inline constexpr std::string_view GEM_GLINT = "gem_glint";
 
 } // namespace tussel
