@@ -416,28 +416,29 @@ void ChestOpenPage::OnUpdate() {
     } else if (DeviceInput::Current().Pointer().Up) {
         // The tap whose release brought on a new character's teaser still ends its own feedback, or the flash that
         // its press raised would leave the page washed white.
-        EndPressFeedback();
+        ShowPress(false);
     }
 }
 
-void ChestOpenPage::EndPressFeedback() {
-    Flash->DimDown();
-    Tweens::Scale(Icon->Owner(), 1, PRESS_LENGTH);
+void ChestOpenPage::ShowPress(bool pressed) {
+    if (pressed) {
+        Flash->BrightUp();
+    } else {
+        Flash->DimDown();
+    }
+    Tweens::Scale(Icon->Owner(), pressed ? PointerDownIconScale : 1, PRESS_LENGTH);
     SceneObject& rotator = ObjectRotator->Owner();
     const Vector3 at = rotator.LocalPosition();
-    Tweens::MoveLocal(rotator, {at.x, at.y, m_itemParentOriginalZ}, PRESS_LENGTH);
+    const float z = pressed ? m_itemParentOriginalZ - PointerDownItemMovement : m_itemParentOriginalZ;
+    Tweens::MoveLocal(rotator, {at.x, at.y, z}, PRESS_LENGTH);
 }
 
 void ChestOpenPage::CheckPressFeedback() {
     DeviceInput& input = DeviceInput::Current();
     if (input.Pointer().Down) {
-        Flash->BrightUp();
-        Tweens::Scale(Icon->Owner(), PointerDownIconScale, PRESS_LENGTH);
-        SceneObject& rotator = ObjectRotator->Owner();
-        const Vector3 at = rotator.LocalPosition();
-        Tweens::MoveLocal(rotator, {at.x, at.y, m_itemParentOriginalZ - PointerDownItemMovement}, PRESS_LENGTH);
+        ShowPress(true);
     } else if (input.Pointer().Up) {
-        EndPressFeedback();
+        ShowPress(false);
     } else if (input.WasPressed(Key::Back)) {
         MoveToNextView();
     }

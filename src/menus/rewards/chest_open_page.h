@@ -142,7 +142,8 @@ private:
     void Set3dObject(const ChestItem& chestItem) const;
     void UnSeeItem(const ChestItem& chestItem, int resendCallsLeft);
     void CheckPressFeedback();
-    void EndPressFeedback();
+    /// A finger held on the page lights it, shrinks the icon and draws the item in; let go, all go back.
+    void ShowPress(bool pressed);
 
     Routine ShowNewObject(bool isCharacter);
     Routine SetupTotalView();
