@@ -284,11 +284,10 @@ bool PhysicsWorld2D::LinecastHitsAny(FixedVector2 start, FixedVector2 end, Layer
 bool PhysicsWorld2D::LinecastHitsStatic(FixedVector2 start, FixedVector2 end, LayerMask layers,
                                         bool (*counts)(const StaticColliderInfo&)) const {
     // The cheap test on the collider goes before the line's, and the first that counts settles it.
-    return m_staticIndex.Any(Bounds2D::Between(start, end), [&](std::size_t index) {
-        const Static& collider = m_statics[index];
-        return (layers & collider.Layer) && collider.Info && counts(*collider.Info) &&
-               FindEntry(start, end, collider.Shape).has_value();
-    });
+    return AnyShape(Bounds2D::Between(start, end), layers, QueryOptions::SkipEntities,
+                    [&](const PlacedShape& shape, Entity*, const StaticColliderInfo* collider) {
+                        return collider && counts(*collider) && FindEntry(start, end, shape).has_value();
+                    });
 }
 
 } // namespace tussel
