@@ -27,6 +27,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <set>
 #include <thread>
 
@@ -88,7 +89,9 @@ struct MatchStart : testing::Test {
         const RelaySettings& relay = WorldLocal<ConnectSettings>().Relay;
         const GameConfig::ServerEnvironment& environment = GameConfig::GetServerEnvironment();
         client.Connect(relay.Host, relay.Port, environment.SimAppId, GameConfig::Commit());
-        for (int tries = 0; !client.IsInRoom() && tries < 2000; ++tries) {
+        // Long enough for a machine that runs every test at once: counting tries gave up after two seconds there.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!client.IsInRoom() && std::chrono::steady_clock::now() < deadline) {
             client.Dispatch();
             if (client.IsConnectedAndReady()) {
                 client.JoinOrCreateRoom(
