@@ -265,12 +265,7 @@ void ItemSelection::PlayerReady(bool buttonPressed) {
 }
 
 void ItemSelection::SendMatchStarted() const {
-    AnalyticsParameters parameters{{"Match type", ApplicationState::Instance().IsLocalMatch() ? "Practice" : "Online"},
-                                   {"Game mode", GameModeName()},
-                                   {"Battle id", std::to_string(MetaGameClient::Instance().BattleId())},
-                                   {"Matches played", std::to_string(UserSettings::Get(Setting::MATCHES_PLAYED))}};
-    parameters.merge(SelectedLoadoutNames());
-    OrvaneSession::SendAnalytics("Match started", std::move(parameters));
+    OrvaneSession::SendAnalytics("Match started", MatchAnalyticsParameters(GameModeName()));
 }
 
 void ItemSelection::SendRecords() {

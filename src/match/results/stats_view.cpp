@@ -1,9 +1,6 @@
 #include "match/results/stats_view.h"
 
 #include "app/session/orvane_session.h"
-#include "app/state/application_state.h"
-#include "app/state/user_settings.h"
-#include "backend/meta_game_client.h"
 #include "base/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
@@ -206,18 +203,15 @@ void StatsView::SendMatchEndAnalyticEvent() const {
         return fmt::format("{:.1f}", stats ? stats->GetAverageSample(type) : 0.0f);
     };
     // An empty first card gives empty values.
-    AnalyticsParameters parameters{
-        {"Match type", ApplicationState::Instance().IsLocalMatch() ? "Practice" : "Online"},
-        {"Game mode", m_gameModeData && !m_gameModeData->Name.empty() ? m_gameModeData->Name : "Not Found"},
+    AnalyticsParameters parameters =
+        MatchAnalyticsParameters(m_gameModeData && !m_gameModeData->Name.empty() ? m_gameModeData->Name : "Not Found");
+    parameters.merge(AnalyticsParameters{
         {"Winning state",
          tracker ? std::string(ResultsCollector::WinStateName(tracker->Fields.WinningState)) : std::string()},
         {"Kills", tracker ? std::to_string(tracker->Fields.Kills) : std::string()},
         {"Deaths", tracker ? std::to_string(tracker->Fields.Deaths) : std::string()},
-        {"Battle id", std::to_string(MetaGameClient::Instance().BattleId())},
-        {"Matches played", std::to_string(UserSettings::Get(Setting::MATCHES_PLAYED))},
         {"Average FPS", average(MatchStats::SampleType::FPS)},
-        {"Average Ping", average(MatchStats::SampleType::Ping)}};
-    parameters.merge(SelectedLoadoutNames());
+        {"Average Ping", average(MatchStats::SampleType::Ping)}});
     OrvaneSession::SendAnalytics("Match ended", std::move(parameters));
 }
 

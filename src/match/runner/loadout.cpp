@@ -1,6 +1,8 @@
 #include "match/runner/loadout.h"
 
+#include "app/state/application_state.h"
 #include "app/state/user_settings.h"
+#include "backend/meta_game_client.h"
 #include "menus/catalog/item_catalog.h"
 #include "sim/systems/bots/ai.h"
 #include "sim/systems/bots/ai_helpers.h"
@@ -26,7 +28,7 @@ Loadout Loadout::RandomFor(const CharacterVisualData& character) {
     return {&character, &ItemCatalog::GetRandomWeapon(character), &ItemCatalog::GetRandomHat(character)};
 }
 
-std::map<std::string, std::string> SelectedLoadoutNames() {
+std::map<std::string, std::string> MatchAnalyticsParameters(std::string gameMode) {
     const ItemCatalog& catalog = ItemCatalog::Current();
     const auto nameOr = [](const DataObject* entry, const std::string& id) {
         return entry && !entry->VisualName.empty() ? entry->VisualName : id;
@@ -34,7 +36,11 @@ std::map<std::string, std::string> SelectedLoadoutNames() {
     const std::string characterId = UserSettings::Get(Setting::SELECTED_CHARACTER);
     const std::string weaponId = UserSettings::Get(Setting::SelectedWeapon(characterId));
     const std::string hatId = UserSettings::Get(Setting::SelectedHat(characterId));
-    return {{"Selected character", nameOr(catalog.TryToGetCharacter(characterId), characterId)},
+    return {{"Match type", ApplicationState::Instance().IsLocalMatch() ? "Practice" : "Online"},
+            {"Game mode", std::move(gameMode)},
+            {"Battle id", std::to_string(MetaGameClient::Instance().BattleId())},
+            {"Matches played", std::to_string(UserSettings::Get(Setting::MATCHES_PLAYED))},
+            {"Selected character", nameOr(catalog.TryToGetCharacter(characterId), characterId)},
             {"Selected weapon", nameOr(catalog.TryToGetWeapon(weaponId), weaponId)},
             {"Selected hat", nameOr(catalog.TryToGetHat(hatId), hatId)}};
 }

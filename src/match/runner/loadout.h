@@ -26,8 +26,9 @@ struct Loadout {
     const HatData* Hat;
 };
 
-/// "Selected character", "Selected weapon" and "Selected hat", as analytics events name them: the catalog's name of
-/// what the settings file holds, or the id itself where the catalog has no such entry.
-std::map<std::string, std::string> SelectedLoadoutNames();
+/// What the match's start and end events both tell analytics: "Match type", "Game mode", "Battle id", "Matches
+/// played", and "Selected character", "Selected weapon" and "Selected hat": the catalog's name of what the settings
+/// file holds, or the id itself where the catalog has no such entry.
+std::map<std::string, std::string> MatchAnalyticsParameters(std::string gameMode);
 
 } // namespace tussel

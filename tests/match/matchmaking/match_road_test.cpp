@@ -402,6 +402,12 @@ TEST_F(MatchStart, OnlineEndsOnTheRewardsThatTheBackendGaveAndTheirClaim) {
     EXPECT_EQ(ended[0].At("Selected character").AsString(), catalog.GetCharacter(character).VisualName);
     EXPECT_EQ(ended[0].At("Selected weapon").AsString(),
               catalog.GetCharacterWeapon(character, UserSettings::Get(Setting::SelectedWeapon(character))).VisualName);
+    // The start of the match was told with the same account of it.
+    const auto started = Game.Events("Match started");
+    ASSERT_EQ(started.size(), 1u);
+    for (const char* key : {"Match type", "Game mode", "Battle id", "Matches played", "Selected character"}) {
+        EXPECT_EQ(started[0].At(key).AsString(), ended[0].At(key).AsString()) << key;
+    }
     Game.Drive("tap-text \"CLAIM\"");
     Game.RunUntilScene("Login");
 }
