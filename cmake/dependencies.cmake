@@ -1,13 +1,27 @@
 # Third-party libraries. All come from the Debian packages in packages.txt.
 
-find_package(PkgConfig REQUIRED)
+# What the simulation needs, in every build.
 find_package(Threads REQUIRED)
-
 find_package(Boost 1.81 REQUIRED)
 find_package(CLI11 REQUIRED)
-find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(OpenSSL REQUIRED)
+
+if(TUSSEL_SIM_ONLY)
+    # The simulation alone, for another processor, where only libcrypto is compiled for it (see cmake/aarch64.cmake):
+    # fmt and spdlog are used header-only.
+    add_library(fmt::fmt INTERFACE IMPORTED)
+    target_compile_definitions(fmt::fmt INTERFACE FMT_HEADER_ONLY=1)
+    add_library(spdlog::spdlog INTERFACE IMPORTED)
+    target_compile_definitions(spdlog::spdlog INTERFACE SPDLOG_HEADER_ONLY SPDLOG_FMT_EXTERNAL)
+    target_link_libraries(spdlog::spdlog INTERFACE fmt::fmt)
+    # The simulation opens no archive: base/zip_archive.cpp compiles against the headers, and no program here links it.
+    add_library(PkgConfig::LIBZIP INTERFACE IMPORTED)
+    return()
+endif()
+
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(spdlog REQUIRED)
 
