@@ -8,6 +8,8 @@
 #include "sim/state/content/sim_content.h"
 #include "sim/systems/host/sim_game.h"
 
+#include <tuple>
+
 namespace tussel::test {
 
 struct MatchUnderWay {
@@ -17,8 +19,8 @@ struct MatchUnderWay {
 
     /// The content must be in use from the first call on.
     static const MatchUnderWay& Of(std::size_t modeIndex) {
-        static const std::array matches{Play(COMPETITIVE_MODES[0]), Play(COMPETITIVE_MODES[1]),
-                                        Play(COMPETITIVE_MODES[2])};
+        static const auto matches =
+            std::apply([](const auto&... mode) { return std::array{Play(mode)...}; }, COMPETITIVE_MODES);
         return matches[modeIndex % matches.size()];
     }
 

@@ -5,6 +5,8 @@
 #include "sim/headless/bot_match.h"
 #include "sim/state/content/sim_content.h"
 
+#include <tuple>
+
 namespace {
 
 std::string Recording(const tussel::CompetitiveMode& mode) {
@@ -24,8 +26,8 @@ std::string Recording(const tussel::CompetitiveMode& mode) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tussel;
     Log::SetOutputEnabled(false);
-    static const std::array recordings{Recording(COMPETITIVE_MODES[0]), Recording(COMPETITIVE_MODES[1]),
-                                       Recording(COMPETITIVE_MODES[2])};
+    static const auto recordings =
+        std::apply([](const auto&... mode) { return std::array{Recording(mode)...}; }, COMPETITIVE_MODES);
     if (size == 0) {
         return 0;
     }
