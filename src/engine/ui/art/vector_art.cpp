@@ -145,8 +145,7 @@ public:
         Picture image(m_width, m_height);
         for (int y = 0; y < m_height; ++y) {
             for (int x = 0; x < m_width; ++x) {
-                const glm::vec<4, std::uint8_t> bytes(m_finished[static_cast<std::size_t>(y) * m_width + x] * 255.0f +
-                                                      0.5f);
+                const glm::vec<4, std::uint8_t> bytes(m_finished[At(x, y)] * 255.0f + 0.5f);
                 image.At(x, m_height - 1 - y) = {bytes.r, bytes.g, bytes.b, bytes.a};
             }
         }
@@ -154,10 +153,13 @@ public:
     }
 
 private:
+    /// Where a pixel lies in the rows, top row first.
+    std::size_t At(int x, int y) const { return static_cast<std::size_t>(y) * m_width + x; }
+
     void FinishSheet() {
         for (int y = m_paintedFrom.y; y < std::min(m_paintedTo.y, m_height); ++y) {
             for (int x = m_paintedFrom.x; x < std::min(m_paintedTo.x, m_width); ++x) {
-                const auto i = static_cast<std::size_t>(y) * m_width + x;
+                const std::size_t i = At(x, y);
                 Blend(m_finished[i], m_pixels[i], Layer::Blend::Over);
                 m_pixels[i] = Vector4(0);
             }
@@ -186,8 +188,8 @@ private:
                 const float column = (static_cast<float>(x) + 0.5f) * m_pixelSize.x;
                 const float distance = isEven ? blockDistance : DistanceTo(layer, {column, row});
                 const float cover = std::clamp(0.5f - distance / fade, 0.0f, 1.0f);
-                Blend(m_pixels[static_cast<std::size_t>(y) * m_width + x],
-                      paint * (layer.Soft > 0 ? glm::smoothstep(0.0f, 1.0f, cover) : cover), layer.Mode);
+                Blend(m_pixels[At(x, y)], paint * (layer.Soft > 0 ? glm::smoothstep(0.0f, 1.0f, cover) : cover),
+                      layer.Mode);
             }
         }
         return 1;
