@@ -93,7 +93,8 @@ struct LeafHooks {};
 
 /// Calls `visit` with the hooks of the kind and the arguments, which are passed by value so that nothing has to be kept
 /// in memory for the call.
-template <class Visit, class... Args> decltype(auto) WithHooks(KnownParent kind, Visit&& visit, Args... args) {
+template <class Visit, class... Args>
+[[gnu::always_inline]] inline decltype(auto) WithHooks(KnownParent kind, Visit&& visit, Args... args) {
     using namespace tree_tasks;
     switch (kind) {
     case KnownParent::Sequence: return visit(ParentHooks<Sequence>{}, args...);
@@ -184,14 +185,15 @@ template <class ParentHooks> inline TreeStatus TreeState::RunTask(int task, int 
     return WithHooks(
         m_nodes[task].Kind,
         [this](auto hooks, int parent, int onStack, TreeStatus previous) {
-            return RunParentStep<ParentHooks, decltype(hooks)>(parent, onStack, previous);
+            return RunParentStep<decltype(hooks)>(parent, onStack, previous);
         },
         task, stack, status);
 }
 
-template <class ParentHooks, class OwnHooks>
-TreeStatus TreeState::RunParentStep(int task, int stack, TreeStatus status) {
-    return RunTask<ParentHooks, OwnHooks>(task, stack, status);
+/// The parent's own parent is looked up when it hears of the result, which keeps one copy of this step for each class
+/// rather than one for each pair of classes.
+template <class OwnHooks> TreeStatus TreeState::RunParentStep(int task, int stack, TreeStatus status) {
+    return RunTask<void, OwnHooks>(task, stack, status);
 }
 
 template <class ParentHooks, class OwnHooks>
@@ -389,10 +391,15 @@ inline void TreeState::PopTask(int task, int stack, TreeStatus& status, PopOptio
     }
 }
 
-void TreeState::TellParent(int task, TreeStatus& status) {
+inline void TreeState::TellParent(int task, TreeStatus& status) {
     const int parent = m_nodes[task].Parent;
     if (parent != NONE) {
-        WithHooks(m_nodes[parent].Kind, [&](auto hooks) { TellKnownParent<decltype(hooks)>(task, status); });
+        status = WithHooks(
+            m_nodes[parent].Kind,
+            [this](auto hooks, int child, TreeStatus result) {
+                return TellKnownParent<decltype(hooks)>(child, result);
+            },
+            task, status);
     }
 }
 
@@ -403,11 +410,11 @@ template <class ParentHooks> inline void TreeState::TellParent(int task, TreeSta
         // A hook has set the tree up afresh, and the parent at this place may be of another class.
         TellParent(task, status);
     } else {
-        TellKnownParent<ParentHooks>(task, status);
+        status = TellKnownParent<ParentHooks>(task, status);
     }
 }
 
-template <class ParentHooks> inline void TreeState::TellKnownParent(int task, TreeStatus& status) {
+template <class ParentHooks> inline TreeStatus TreeState::TellKnownParent(int task, TreeStatus status) {
     const Node& node = m_nodes[task];
     if (node.IsWatched) [[unlikely]] {
         WatchConditional(task, status);
@@ -417,8 +424,9 @@ template <class ParentHooks> inline void TreeState::TellKnownParent(int task, Tr
         parent.OnParallelChildExecuted(node.PositionInParent, status);
     } else {
         ParentHooks::OnChildExecuted(parent, status);
-        status = ParentHooks::Decorate(parent, status);
+        return ParentHooks::Decorate(parent, status);
     }
+    return status;
 }
 
 void TreeState::PopStack(int stack, TreeStatus& status, PopOptions options) {

@@ -107,8 +107,7 @@ private:
     template <class ParentHooks, class OwnHooks>
     [[gnu::always_inline]] TreeStatus RunTask(int task, int stack, TreeStatus status);
     /// The same for a parent, as a call of its own.
-    template <class ParentHooks, class OwnHooks>
-    [[gnu::noinline]] TreeStatus RunParentStep(int task, int stack, TreeStatus status);
+    template <class OwnHooks> [[gnu::noinline]] TreeStatus RunParentStep(int task, int stack, TreeStatus status);
     void SkipDisabledTask(int task, int stack);
     TreeStatus RunParentTask(int task, int stack, TreeStatus status);
     template <class Hooks> TreeStatus RunChildren(int task, int stack, TreeStatus status);
@@ -132,9 +131,9 @@ private:
     void PopTask(int task, int stack, TreeStatus& status, PopOptions options);
     template <class ParentHooks, class OwnHooks>
     [[gnu::always_inline]] void PopTask(int task, int stack, TreeStatus& status, PopOptions options);
-    void TellParent(int task, TreeStatus& status);
+    [[gnu::always_inline]] void TellParent(int task, TreeStatus& status);
     template <class ParentHooks> [[gnu::always_inline]] void TellParent(int task, TreeStatus& status);
-    template <class ParentHooks> [[gnu::always_inline]] void TellKnownParent(int task, TreeStatus& status);
+    template <class ParentHooks> [[gnu::always_inline]] TreeStatus TellKnownParent(int task, TreeStatus status);
     void PopStack(int stack, TreeStatus& status, PopOptions options);
     void OnStackEmptied(int stack, TreeStatus& status, bool notify);
     int OpenStack();
