@@ -185,7 +185,7 @@ template <class ParentHooks> inline TreeStatus TreeState::RunTask(int task, int 
     return WithHooks(
         m_nodes[task].Kind,
         [this](auto hooks, int parent, int onStack, TreeStatus previous) {
-            return RunParentStep<decltype(hooks)>(parent, onStack, previous);
+            return this->RunParentStep<decltype(hooks)>(parent, onStack, previous);
         },
         task, stack, status);
 }
@@ -404,14 +404,14 @@ inline void TreeState::TellParent(int task, TreeStatus& status) {
 }
 
 template <class ParentHooks> inline void TreeState::TellParent(int task, TreeStatus& status) {
-    if constexpr (std::is_void_v<ParentHooks>) {
-        TellParent(task, status);
-    } else if (m_run != m_tickedRun) [[unlikely]] {
-        // A hook has set the tree up afresh, and the parent at this place may be of another class.
-        TellParent(task, status);
-    } else {
-        status = TellKnownParent<ParentHooks>(task, status);
+    if constexpr (!std::is_void_v<ParentHooks>) {
+        // Unless a hook has set the tree up afresh: the parent at this place may then be of another class.
+        if (m_run == m_tickedRun) [[likely]] {
+            status = TellKnownParent<ParentHooks>(task, status);
+            return;
+        }
     }
+    TellParent(task, status);
 }
 
 template <class ParentHooks> inline TreeStatus TreeState::TellKnownParent(int task, TreeStatus status) {
