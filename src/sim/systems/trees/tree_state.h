@@ -44,8 +44,8 @@ public:
 private:
     static constexpr int NONE = -1;
 
-    /// One task of the flattened tree. Everything that a step asks about a task is here, so that a step reads the
-    /// task object only for the task's own fields and hooks.
+    /// One task of the flattened tree: its place in it and what it is, found here rather than in the task object,
+    /// which a step reads only for the task's flags, its inspection stamps and its hooks.
     struct Node {
         TreeTask* Task = nullptr;
         /// The same task, if it is a parent.
