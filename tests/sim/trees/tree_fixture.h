@@ -12,8 +12,8 @@ namespace tussel::test {
 
 inline std::string treeTrace;
 
-/// Answers with the letters of its script in turn (S, F or R), repeating the last. Traces "(a" at its start, the
-/// letter at each update, "!" at an abort and ")" at its end.
+/// Answers with the letters of its script in turn (S, F or R), repeating the last; T restarts the whole tree through
+/// its runner and answers S. Traces "(a" at its start, the letter at each update, "!" at an abort and ")" at its end.
 template <class Base> class ScriptedTask final : public Base {
 public:
     std::string Script = "S";
@@ -28,7 +28,10 @@ public:
     TreeStatus OnUpdate() override {
         const char letter = Script.empty() ? 'S' : Script[std::min(m_updates++, Script.size() - 1)];
         treeTrace += letter;
-        return letter == 'R' ? TreeStatus::Running : SuccessIf(letter == 'S');
+        if (letter == 'T') {
+            this->Owner->Runner()->RestartBehavior(*this->Owner);
+        }
+        return letter == 'R' ? TreeStatus::Running : SuccessIf(letter == 'S' || letter == 'T');
     }
 
 private:

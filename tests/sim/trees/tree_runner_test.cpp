@@ -124,6 +124,22 @@ TEST(TreeRunner, ATreeThatRestartsItselfYields) {
     EXPECT_EQ(RunningTree(Outline(Node("Sequence", {Do("aS"), "'RestartBehaviorTree'"}))).Run(2), "(aS)|(aS) Running");
 }
 
+// A restart through the runner keeps the parents' loops of the tick, which go on with the new run; a new run after
+// disabling, and a stopped or paused tree, end the tick.
+TEST(TreeRunner, ATaskMayEndPauseOrRestartItsOwnTreeInTheMiddleOfATick) {
+    const std::string stop = "{'Task':'StopBehaviorTree'}";
+    const std::string pause = "{'Task':'StopBehaviorTree','pauseBehavior':true}";
+    const std::string restart = "'RestartBehaviorTree'";
+    ExpectTraces({
+        {Node("Sequence", {Do("aS"), Do("bTS"), Do("cS")}), "(aS)(bT)(aS)(bS)(cS) Success"},
+        {Node("Selector", {Do("aF"), Node("Inverter", {Do("bTS")}), Do("cS")}), "(aF)(bT)|(aF)(bS)(cS) Success"},
+        {Node("Repeater", {Node("Sequence", {Do("aS"), Do("bTF")})}, FOREVER), "(aS)(bT)(aS)(bF)||(aS)(bF) Running"},
+        {Node("Sequence", {Do("aS"), stop, Do("cS")}), "(aS) Inactive"},
+        {Node("Sequence", {Do("aS"), Node("ReturnSuccess", {pause}), Do("cS")}), "(aS) Inactive"},
+        {Node("Selector", {Do("aF"), Node("Sequence", {restart, Do("cS")})}), "(aF)|(aF)|(aF) Running"},
+    });
+}
+
 TEST(TreeRunner, WarmTicksAllocateNothing) {
     const std::string watched = Node("Sequence", {If("cS"), Do("aS")}, "'abortType':'Both'");
     RunningTree tree(

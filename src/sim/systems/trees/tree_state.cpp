@@ -91,17 +91,20 @@ template <class T> struct ParentHooks {
 /// The hooks of a task that is no parent.
 struct LeafHooks {};
 
-template <class Visit> decltype(auto) WithHooks(KnownParent kind, Visit&& visit) {
+/// Calls `visit` with the hooks of the kind and the arguments, which are passed by value so that nothing has to be kept
+/// in memory for the call.
+template <class Visit, class... Args>
+[[gnu::always_inline]] inline decltype(auto) WithHooks(KnownParent kind, Visit&& visit, Args... args) {
     using namespace tree_tasks;
     switch (kind) {
-    case KnownParent::Sequence: return visit(ParentHooks<Sequence>{});
-    case KnownParent::Selector: return visit(ParentHooks<Selector>{});
-    case KnownParent::Inverter: return visit(ParentHooks<Inverter>{});
-    case KnownParent::ReturnSuccess: return visit(ParentHooks<ReturnSuccess>{});
-    case KnownParent::Repeater: return visit(ParentHooks<Repeater>{});
+    case KnownParent::Sequence: return visit(ParentHooks<Sequence>{}, args...);
+    case KnownParent::Selector: return visit(ParentHooks<Selector>{}, args...);
+    case KnownParent::Inverter: return visit(ParentHooks<Inverter>{}, args...);
+    case KnownParent::ReturnSuccess: return visit(ParentHooks<ReturnSuccess>{}, args...);
+    case KnownParent::Repeater: return visit(ParentHooks<Repeater>{}, args...);
     case KnownParent::None: break;
     }
-    return visit(ParentHooks<TreeParentTask>{});
+    return visit(ParentHooks<TreeParentTask>{}, args...);
 }
 
 /// A task's own hooks, looked up once for a push, a run or a pop.
@@ -159,7 +162,7 @@ void TreeState::ReevaluateParentTasks() {
         }
         const int index = m_reevaluatedParents[i];
         TreeParentTask& parent = *m_nodes[index].AsParent;
-        if (!m_nodes[index].AsComposite) {
+        if (!m_nodes[index].IsComposite) {
             if (parent.OnUpdate() == Failure) {
                 Interrupt(parent, parent);
             }
@@ -173,14 +176,30 @@ TreeStatus TreeState::RunTask(int task, int stack, TreeStatus status) {
     return RunTask<void>(task, stack, status);
 }
 
-template <class ParentHooks> TreeStatus TreeState::RunTask(int task, int stack, TreeStatus status) {
-    return WithOwnHooks(m_nodes[task].AsParent, m_nodes[task].Kind,
-                        [&](auto hooks) { return RunTask<ParentHooks, decltype(hooks)>(task, stack, status); });
+// The step of a leaf is most of what a tree does, so it is written out in the loop of its parent; a parent's step is
+// a call of its own.
+template <class ParentHooks> inline TreeStatus TreeState::RunTask(int task, int stack, TreeStatus status) {
+    if (!m_nodes[task].AsParent) {
+        return RunTask<ParentHooks, LeafHooks>(task, stack, status);
+    }
+    return WithHooks(
+        m_nodes[task].Kind,
+        [this](auto hooks, int parent, int onStack, TreeStatus previous) {
+            return this->RunParentStep<decltype(hooks)>(parent, onStack, previous);
+        },
+        task, stack, status);
 }
 
-template <class ParentHooks, class OwnHooks> TreeStatus TreeState::RunTask(int task, int stack, TreeStatus status) {
+/// The parent's own parent is looked up when it hears of the result, which keeps one copy of this step for each class
+/// rather than one for each pair of classes.
+template <class OwnHooks> TreeStatus TreeState::RunParentStep(int task, int stack, TreeStatus status) {
+    return RunTask<void, OwnHooks>(task, stack, status);
+}
+
+template <class ParentHooks, class OwnHooks>
+inline TreeStatus TreeState::RunTask(int task, int stack, TreeStatus status) {
     TreeTask& running = *m_nodes[task].Task;
-    if (running.Disabled) {
+    if (running.Disabled) [[unlikely]] {
         SkipDisabledTask(task, stack);
         return status;
     }
@@ -193,7 +212,7 @@ template <class ParentHooks, class OwnHooks> TreeStatus TreeState::RunTask(int t
     }
 
     PushTask<OwnHooks>(task, stack);
-    if (m_runner.BreakpointTree || m_run != m_tickedRun) {
+    if (m_runner.BreakpointTree || m_run != m_tickedRun) [[unlikely]] {
         return Running;
     }
     if constexpr (std::is_same_v<OwnHooks, LeafHooks>) {
@@ -206,7 +225,7 @@ template <class ParentHooks, class OwnHooks> TreeStatus TreeState::RunTask(int t
         return Running;
     }
 
-    if (running.IsInstant) {
+    if (running.IsInstant) [[likely]] {
         PopTask<ParentHooks, OwnHooks>(task, stack, status, {});
     } else if (stack < StackCount()) {
         m_stacks[stack].PendingStatus = status;
@@ -214,7 +233,7 @@ template <class ParentHooks, class OwnHooks> TreeStatus TreeState::RunTask(int t
     return status;
 }
 
-void TreeState::SkipDisabledTask(int task, int stack) {
+[[gnu::noinline]] void TreeState::SkipDisabledTask(int task, int stack) {
     if (m_instance.LogTaskChanges) {
         LogChange("Skip", task, stack, " (task disabled)");
     }
@@ -247,7 +266,7 @@ template <class Hooks> TreeStatus TreeState::RunChildren(int task, int stack, Tr
     TreeStatus childStatus = Inactive;
     while (Hooks::CanExecute(parent) && (childStatus != Running || isParallel) && IsTickAlive()) {
         const int child = Hooks::CurrentChildIndex(parent);
-        if (child < 0 || child >= std::ssize(m_nodes[task].Children)) {
+        if (child < 0 || child >= m_nodes[task].ChildCount) {
             throw TreeError(fmt::format("Task {} chose a child that it does not have.", Describe(task)));
         }
         if (MustYield(child == previousChild, m_executionCount != countBeforeChild)) {
@@ -260,7 +279,7 @@ template <class Hooks> TreeStatus TreeState::RunChildren(int task, int stack, Tr
             Hooks::OnChildStarted(parent);
         }
         countBeforeChild = m_executionCount;
-        status = RunTask<Hooks>(m_nodes[task].Children[child], stack, status);
+        status = RunTask<Hooks>(m_childIndexes[m_nodes[task].FirstChild + child], stack, status);
         childStatus = status;
         previousChild = child;
     }
@@ -278,23 +297,23 @@ void TreeState::PushTask(int task, int stack) {
                  [&](auto hooks) { PushTask<decltype(hooks)>(task, stack); });
 }
 
-template <class OwnHooks> void TreeState::PushTask(int task, int stack) {
-    if (!IsEnabled() || stack >= StackCount() || Top(stack) == task) {
+template <class OwnHooks> inline void TreeState::PushTask(int task, int stack) {
+    if (!IsEnabled() || stack >= StackCount()) {
         return;
     }
-    m_stacks[stack].Tasks.push_back(task);
-    m_stacks[stack].PendingStatus = Running;
+    Stack& onto = m_stacks[stack];
+    if (!onto.Tasks.empty() && onto.Tasks.back() == task) {
+        return;
+    }
+    onto.Tasks.push_back(task);
+    onto.PendingStatus = Running;
     ++m_executionCount;
 
     TreeTask& pushed = *m_nodes[task].Task;
     pushed.NodeData.PushTime = m_runner.Time.RealtimeSinceStartup;
     pushed.NodeData.ExecutionStatus = Running;
-    if (pushed.NodeData.IsBreakpoint && m_runner.OnTaskBreakpoint) {
-        m_runner.BreakpointTree = &m_instance;
-        m_runner.OnTaskBreakpoint();
-    }
-    if (m_instance.LogTaskChanges) {
-        LogChange("Push", task, stack);
+    if (pushed.NodeData.IsBreakpoint || m_instance.LogTaskChanges) [[unlikely]] {
+        ReportPush(task, stack);
     }
     if constexpr (std::is_same_v<OwnHooks, LeafHooks>) {
         pushed.OnStart();
@@ -307,6 +326,16 @@ template <class OwnHooks> void TreeState::PushTask(int task, int stack) {
     }
 }
 
+[[gnu::noinline]] void TreeState::ReportPush(int task, int stack) {
+    if (m_nodes[task].Task->NodeData.IsBreakpoint && m_runner.OnTaskBreakpoint) {
+        m_runner.BreakpointTree = &m_instance;
+        m_runner.OnTaskBreakpoint();
+    }
+    if (m_instance.LogTaskChanges) {
+        LogChange("Push", task, stack);
+    }
+}
+
 void TreeState::PopTask(int task, int stack, TreeStatus& status, PopOptions options) {
     if (task != NONE) {
         WithOwnHooks(m_nodes[task].AsParent, m_nodes[task].Kind,
@@ -315,12 +344,16 @@ void TreeState::PopTask(int task, int stack, TreeStatus& status, PopOptions opti
 }
 
 template <class ParentHooks, class OwnHooks>
-void TreeState::PopTask(int task, int stack, TreeStatus& status, PopOptions options) {
-    if (!IsEnabled() || task == NONE || Top(stack) != task) {
+inline void TreeState::PopTask(int task, int stack, TreeStatus& status, PopOptions options) {
+    if (!IsEnabled() || task == NONE || stack >= StackCount()) {
         return;
     }
-    m_stacks[stack].Tasks.pop_back();
-    m_stacks[stack].PendingStatus = Inactive;
+    if (Stack& from = m_stacks[stack]; !from.Tasks.empty() && from.Tasks.back() == task) {
+        from.Tasks.pop_back();
+        from.PendingStatus = Inactive;
+    } else {
+        return;
+    }
 
     constexpr bool IS_LEAF = std::is_same_v<OwnHooks, LeafHooks>;
     TreeTask& popped = *m_nodes[task].Task;
@@ -332,57 +365,68 @@ void TreeState::PopTask(int task, int stack, TreeStatus& status, PopOptions opti
     popped.NodeData.PushTime = -1;
     popped.NodeData.PopTime = m_runner.Time.RealtimeSinceStartup;
     popped.NodeData.ExecutionStatus = status;
-    if (m_instance.LogTaskChanges) {
+    if (m_instance.LogTaskChanges) [[unlikely]] {
         LogChange("Pop", task, stack, " with status ", EnumName(status));
     }
 
     TellParent<ParentHooks>(task, status);
-    // Most trees have neither parents that run again every tick nor conditionals that abort.
-    if (!IS_LEAF && !m_reevaluatedParents.empty()) {
-        std::erase(m_reevaluatedParents, task);
-    }
-    if (!IS_LEAF && m_nodes[task].AsComposite && !m_watches.empty()) {
-        HandOverWatches(task, stack);
-    }
-    for (int other = StackCount() - 1; options.PopChildren && other > stack; --other) {
-        if (Top(other) != task && IsWithin(Top(other), task)) {
-            TreeStatus childStatus = Failure;
-            PopStack(other, childStatus, {.PopChildren = false, .NotifyOnEmptyStack = options.NotifyOnEmptyStack});
+    if constexpr (!IS_LEAF) {
+        // Most trees have neither parents that run again every tick nor conditionals that abort.
+        if (!m_reevaluatedParents.empty()) {
+            std::erase(m_reevaluatedParents, task);
+        }
+        if (m_nodes[task].IsComposite && !m_watches.empty()) {
+            HandOverWatches(task, stack);
+        }
+        // A leaf has nothing below it on other stacks.
+        for (int other = StackCount() - 1; options.PopChildren && other > stack; --other) {
+            if (Top(other) != task && IsWithin(Top(other), task)) {
+                TreeStatus childStatus = Failure;
+                PopStack(other, childStatus, {.PopChildren = false, .NotifyOnEmptyStack = options.NotifyOnEmptyStack});
+            }
         }
     }
-    if (stack < StackCount() && Top(stack) == NONE) {
+    if (stack < StackCount() && m_stacks[stack].Tasks.empty()) [[unlikely]] {
         OnStackEmptied(stack, status, options.NotifyOnEmptyStack);
     }
 }
 
-void TreeState::TellParent(int task, TreeStatus& status) {
+inline void TreeState::TellParent(int task, TreeStatus& status) {
     const int parent = m_nodes[task].Parent;
     if (parent != NONE) {
-        WithHooks(m_nodes[parent].Kind, [&](auto hooks) { TellParent<decltype(hooks)>(task, status); });
+        status = WithHooks(
+            m_nodes[parent].Kind,
+            [this](auto hooks, int child, TreeStatus result) {
+                return TellKnownParent<decltype(hooks)>(child, result);
+            },
+            task, status);
     }
 }
 
-template <class ParentHooks> void TreeState::TellParent(int task, TreeStatus& status) {
-    if constexpr (std::is_void_v<ParentHooks>) {
-        TellParent(task, status);
-    } else {
-        if (m_run != m_tickedRun) {
-            // A hook has set the tree up afresh, and the parent at this place may be of another class.
-            TellParent(task, status);
+template <class ParentHooks> inline void TreeState::TellParent(int task, TreeStatus& status) {
+    if constexpr (!std::is_void_v<ParentHooks>) {
+        // Unless a hook has set the tree up afresh: the parent at this place may then be of another class.
+        if (m_run == m_tickedRun) [[likely]] {
+            status = TellKnownParent<ParentHooks>(task, status);
             return;
         }
-        const Node& node = m_nodes[task];
-        if (node.IsConditional) {
-            WatchConditional(task, status);
-        }
-        TreeParentTask& parent = *m_nodes[node.Parent].AsParent;
-        if (ParentHooks::CanRunParallelChildren(parent)) {
-            parent.OnParallelChildExecuted(node.PositionInParent, status);
-        } else {
-            ParentHooks::OnChildExecuted(parent, status);
-            status = ParentHooks::Decorate(parent, status);
-        }
     }
+    TellParent(task, status);
+}
+
+template <class ParentHooks> inline TreeStatus TreeState::TellKnownParent(int task, TreeStatus status) {
+    const Node& node = m_nodes[task];
+    if (node.IsWatched) [[unlikely]] {
+        WatchConditional(task, status);
+    }
+    TreeParentTask& parent = *m_nodes[node.Parent].AsParent;
+    if (ParentHooks::CanRunParallelChildren(parent)) {
+        parent.OnParallelChildExecuted(node.PositionInParent, status);
+    } else {
+        ParentHooks::OnChildExecuted(parent, status);
+        return ParentHooks::Decorate(parent, status);
+    }
+    return status;
 }
 
 void TreeState::PopStack(int stack, TreeStatus& status, PopOptions options) {
@@ -391,7 +435,7 @@ void TreeState::PopStack(int stack, TreeStatus& status, PopOptions options) {
     }
 }
 
-void TreeState::OnStackEmptied(int stack, TreeStatus& status, bool notify) {
+[[gnu::noinline]] void TreeState::OnStackEmptied(int stack, TreeStatus& status, bool notify) {
     if (stack > 0) {
         RemoveStack(stack);
         status = Running;

@@ -44,19 +44,25 @@ public:
 private:
     static constexpr int NONE = -1;
 
+    /// One task of the flattened tree: its place in it and what it is, found here rather than in the task object,
+    /// which a step reads only for the task's flags, its inspection stamps and its hooks.
     struct Node {
         TreeTask* Task = nullptr;
-        /// The same task, if it is of that class.
+        /// The same task, if it is a parent.
         TreeParentTask* AsParent = nullptr;
-        TreeComposite* AsComposite = nullptr;
-        bool IsConditional = false;
-        KnownParent Kind = KnownParent::None;
         int Parent = NONE;
         int PositionInParent = NONE;
         int NearestComposite = NONE;
         /// One past the last descendant.
         int End = 0;
-        std::vector<int> Children;
+        /// The children's indexes, from here on in m_childIndexes.
+        int FirstChild = 0;
+        int ChildCount = 0;
+        KnownParent Kind = KnownParent::None;
+        bool IsComposite = false;
+        /// A conditional under a composite with an abort type, whose result is watched once it has finished. Abort
+        /// types are authored, so this is decided when the tree is set up.
+        bool IsWatched = false;
     };
 
     /// The first is the main stack; each further one runs one child of a parallel parent.
@@ -82,6 +88,7 @@ private:
 
     // tree_state_setup.cpp
     bool AddToTaskList(TreeTask& task, int parent, int positionInParent);
+    void ListChildren();
     void BindVariables(TreeTask& task);
     bool Reject(std::string_view problem) const;
     std::string Describe(int task) const;
@@ -95,9 +102,12 @@ private:
     TreeStatus RunTask(int task, int stack, TreeStatus status);
     /// The same, for a child of a parent whose hooks are ParentHooks: the result reaches the parent without a second
     /// look at its class. With ParentHooks void the class is looked up.
-    template <class ParentHooks> TreeStatus RunTask(int task, int stack, TreeStatus status);
+    template <class ParentHooks> [[gnu::always_inline]] TreeStatus RunTask(int task, int stack, TreeStatus status);
     /// The same again, for a task whose own hooks are known as well.
-    template <class ParentHooks, class OwnHooks> TreeStatus RunTask(int task, int stack, TreeStatus status);
+    template <class ParentHooks, class OwnHooks>
+    [[gnu::always_inline]] TreeStatus RunTask(int task, int stack, TreeStatus status);
+    /// The same for a parent, as a call of its own.
+    template <class OwnHooks> [[gnu::noinline]] TreeStatus RunParentStep(int task, int stack, TreeStatus status);
     void SkipDisabledTask(int task, int stack);
     TreeStatus RunParentTask(int task, int stack, TreeStatus status);
     template <class Hooks> TreeStatus RunChildren(int task, int stack, TreeStatus status);
@@ -115,12 +125,15 @@ private:
     }
     void WarnOfExecutionLimit() const;
     void PushTask(int task, int stack);
-    template <class OwnHooks> void PushTask(int task, int stack);
+    template <class OwnHooks> [[gnu::always_inline]] void PushTask(int task, int stack);
+    /// For inspection tools and the log, which are seldom watching.
+    void ReportPush(int task, int stack);
     void PopTask(int task, int stack, TreeStatus& status, PopOptions options);
     template <class ParentHooks, class OwnHooks>
-    void PopTask(int task, int stack, TreeStatus& status, PopOptions options);
-    void TellParent(int task, TreeStatus& status);
-    template <class ParentHooks> void TellParent(int task, TreeStatus& status);
+    [[gnu::always_inline]] void PopTask(int task, int stack, TreeStatus& status, PopOptions options);
+    [[gnu::always_inline]] void TellParent(int task, TreeStatus& status);
+    template <class ParentHooks> [[gnu::always_inline]] void TellParent(int task, TreeStatus& status);
+    template <class ParentHooks> [[gnu::always_inline]] TreeStatus TellKnownParent(int task, TreeStatus status);
     void PopStack(int stack, TreeStatus& status, PopOptions options);
     void OnStackEmptied(int stack, TreeStatus& status, bool notify);
     int OpenStack();
@@ -137,6 +150,11 @@ private:
     int FirstCompositeToward(int composite, int conditional) const;
     void RewindParents(int conditional, int composite);
 
+    std::span<const int> Children(int task) const {
+        return std::span(m_childIndexes).subspan(m_nodes[task].FirstChild, m_nodes[task].ChildCount);
+    }
+    TreeComposite& Composite(int task) const { return static_cast<TreeComposite&>(*m_nodes[task].AsParent); }
+
     bool IsEnabled() const { return m_instance.ExecutionStatus() == TreeStatus::Running; }
     /// False once a task has ended the run that this tick began with, even if it has started another.
     bool IsTickAlive() const { return IsEnabled() && m_tickedRun == m_run; }
@@ -152,6 +170,8 @@ private:
     TreeRunner& m_runner;
     TreeInstance& m_instance;
     std::vector<Node> m_nodes;
+    /// Every parent's children, one parent after the other.
+    std::vector<int> m_childIndexes;
     std::vector<Stack> m_stacks;
     std::vector<std::vector<int>> m_spareStacks;
     std::vector<ConditionalReevaluate> m_watches;

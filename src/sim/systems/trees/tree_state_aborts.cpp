@@ -15,10 +15,7 @@ int TreeState::FindLCA(int a, int b) const {
 
 void TreeState::WatchConditional(int task, TreeStatus status) {
     const int composite = m_nodes[task].NearestComposite;
-    const TreeAbortType type = composite == NONE ? TreeAbortType::None : m_nodes[composite].AsComposite->AbortType;
-    if (type == TreeAbortType::None) {
-        return;
-    }
+    const TreeAbortType type = Composite(composite).AbortType;
     const bool rests = type == TreeAbortType::LowerPriority;
     const auto found = std::ranges::find(m_watches, task, &ConditionalReevaluate::Index);
     ConditionalReevaluate& watch = found == m_watches.end() ? m_watches.emplace_back() : *found;
@@ -28,11 +25,10 @@ void TreeState::WatchConditional(int task, TreeStatus status) {
 
 /// The lower-priority conditionals of a finished composite go on to watch the branch of the composite above it.
 void TreeState::HandOverWatches(int composite, int stack) {
-    const TreeAbortType type = m_nodes[composite].AsComposite->AbortType;
+    const TreeAbortType type = Composite(composite).AbortType;
     const int above = m_nodes[composite].NearestComposite;
     const bool watchesOnward = type == TreeAbortType::LowerPriority || type == TreeAbortType::Both;
-    if (!watchesOnward || Top(stack) == NONE ||
-        (above != NONE && m_nodes[above].AsComposite->CanRunParallelChildren())) {
+    if (!watchesOnward || Top(stack) == NONE || (above != NONE && Composite(above).CanRunParallelChildren())) {
         RemoveChildConditionalReevaluate(composite);
         return;
     }
@@ -112,7 +108,7 @@ void TreeState::NarrowEarlierWatches(int position, int conditional, int composit
         if (m_nodes[watch.Index].NearestComposite != nearest) {
             continue;
         }
-        if (m_nodes[nearest].AsComposite->AbortType == TreeAbortType::LowerPriority) {
+        if (Composite(nearest).AbortType == TreeAbortType::LowerPriority) {
             watch.CompositeIndex = NONE;
             m_nodes[watch.Index].Task->NodeData.IsReevaluating = false;
         } else if (const int inner = FirstCompositeToward(composite, watch.Index); inner != NONE) {
@@ -122,14 +118,14 @@ void TreeState::NarrowEarlierWatches(int position, int conditional, int composit
 }
 
 int TreeState::FirstCompositeToward(int composite, int conditional) const {
-    for (int task : m_nodes[composite].Children) {
+    for (int task : Children(composite)) {
         if (task == conditional || !IsWithin(conditional, task)) {
             continue;
         }
-        while (!m_nodes[task].AsComposite && !m_nodes[task].Children.empty()) {
-            task = m_nodes[task].Children.front();
+        while (!m_nodes[task].IsComposite && m_nodes[task].ChildCount > 0) {
+            task = Children(task).front();
         }
-        return m_nodes[task].AsComposite ? task : NONE;
+        return m_nodes[task].IsComposite ? task : NONE;
     }
     return NONE;
 }

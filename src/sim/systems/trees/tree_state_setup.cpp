@@ -38,6 +38,7 @@ KnownParent KindOf(const TreeTask& task) {
 bool TreeState::Initialize() {
     ++m_run;
     m_nodes.clear();
+    m_childIndexes.clear();
     m_watches.clear();
     m_reevaluatedParents.clear();
     while (StackCount() > 0) {
@@ -54,6 +55,7 @@ bool TreeState::Initialize() {
     if (!AddToTaskList(*root, NONE, NONE)) {
         return false;
     }
+    ListChildren();
     m_watches.reserve(m_nodes.size());
     m_reevaluatedParents.reserve(m_nodes.size());
     m_abortPath.reserve(m_nodes.size());
@@ -66,14 +68,15 @@ bool TreeState::AddToTaskList(TreeTask& task, int parent, int positionInParent) 
     auto* asParent = dynamic_cast<TreeParentTask*>(&task);
     m_nodes.push_back({.Task = &task,
                        .AsParent = asParent,
-                       .AsComposite = dynamic_cast<TreeComposite*>(&task),
-                       .IsConditional = dynamic_cast<TreeConditional*>(&task) != nullptr,
-                       .Kind = KindOf(task),
                        .Parent = parent,
-                       .PositionInParent = positionInParent});
+                       .PositionInParent = positionInParent,
+                       .Kind = KindOf(task),
+                       .IsComposite = dynamic_cast<TreeComposite*>(&task) != nullptr});
     if (parent != NONE) {
-        m_nodes[index].NearestComposite = m_nodes[parent].AsComposite ? parent : m_nodes[parent].NearestComposite;
-        m_nodes[parent].Children.push_back(index);
+        const int composite = m_nodes[parent].IsComposite ? parent : m_nodes[parent].NearestComposite;
+        m_nodes[index].NearestComposite = composite;
+        m_nodes[index].IsWatched = dynamic_cast<TreeConditional*>(&task) && composite != NONE &&
+                                   Composite(composite).AbortType != TreeAbortType::None;
     }
     task.Owner = &m_instance;
     task.ReferenceID = index;
@@ -93,6 +96,21 @@ bool TreeState::AddToTaskList(TreeTask& task, int parent, int positionInParent) 
     }
     m_nodes[index].End = static_cast<int>(m_nodes.size());
     return true;
+}
+
+/// The children of a parent follow one another, in child order, so that a parent's step reads one range.
+void TreeState::ListChildren() {
+    int first = 0;
+    for (Node& node : m_nodes) {
+        node.FirstChild = first;
+        node.ChildCount = node.AsParent ? node.AsParent->ChildCount() : 0;
+        first += node.ChildCount;
+    }
+    m_childIndexes.assign(first, NONE);
+    for (int task = 1; task < std::ssize(m_nodes); ++task) {
+        const Node& node = m_nodes[task];
+        m_childIndexes[m_nodes[node.Parent].FirstChild + node.PositionInParent] = task;
+    }
 }
 
 void TreeState::BindVariables(TreeTask& task) {

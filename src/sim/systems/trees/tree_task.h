@@ -29,35 +29,37 @@ enum class TreeAbortType : std::int32_t { None, Self, LowerPriority, Both };
 TUSSEL_ENUM_NAMES(TreeAbortType, None, Self, LowerPriority, Both)
 template <> inline constexpr TreeTypeNames TREE_TYPE<TreeAbortType>{"TreeAbortType"};
 
-/// For inspection only: how the task was laid out, and what the runner last did with it.
+/// For inspection only: what the runner last did with the task, and how the task was laid out. The runner writes the
+/// first members at every push and pop, so they come first, beside what it reads of the task.
 struct TreeNodeData {
-    std::array<float, 2> Offset{};
-    std::string Comment;
-    bool IsBreakpoint = false;
-    bool Collapsed = false;
-    std::int32_t ColorIndex = 0;
-    std::vector<std::string> WatchedFieldNames;
     float PushTime = -1;
     float PopTime = -1;
     float InterruptTime = -1;
-    bool IsReevaluating = false;
     TreeStatus ExecutionStatus = TreeStatus::Inactive;
+    bool IsReevaluating = false;
+    bool IsBreakpoint = false;
+    bool Collapsed = false;
+    std::int32_t ColorIndex = 0;
+    std::array<float, 2> Offset{};
+    std::string Comment;
+    std::vector<std::string> WatchedFieldNames;
 };
 
 class TreeTask {
 public:
+    // What the runner reads and writes at every step comes first, so that a step touches few of the object's lines.
+    /// When false, a result is only handed to the parent on the next tick.
+    bool IsInstant = true;
+    bool Disabled = false;
+    /// The position in the enabled tree's task list.
+    std::int32_t ReferenceID = -1;
+    TreeNodeData NodeData;
     TreeInstance* Owner = nullptr;
     /// The name under which the task's class is registered.
     std::string_view TypeName;
     std::string FriendlyName;
     /// As stored in the tree data.
     std::int32_t ID = -1;
-    /// The position in the enabled tree's task list.
-    std::int32_t ReferenceID = -1;
-    /// When false, a result is only handed to the parent on the next tick.
-    bool IsInstant = true;
-    bool Disabled = false;
-    TreeNodeData NodeData;
 
     TreeTask() = default;
     TreeTask(const TreeTask&) = delete;

@@ -11,8 +11,11 @@ namespace tussel::tree_tasks {
 
 template <TreeStatus ENDING> class InOrder : public TreeComposite {
 public:
+    /// The children stay as they are while the tree runs. Counted here, they are read from beside the position, which
+    /// spares each step a line of memory.
+    void OnAwake() override { m_childCount = ChildCount(); }
     int CurrentChildIndex() const override { return m_position; }
-    bool CanExecute() override { return m_position < ChildCount() && m_status != ENDING; }
+    bool CanExecute() override { return m_position < m_childCount && m_status != ENDING; }
     void OnChildExecuted(TreeStatus status) override {
         ++m_position;
         m_status = status;
@@ -26,6 +29,7 @@ public:
 private:
     int m_position = 0;
     TreeStatus m_status = Inactive;
+    int m_childCount = 0;
 };
 
 using Sequence = InOrder<Failure>;
