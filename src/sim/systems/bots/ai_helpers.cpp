@@ -61,9 +61,17 @@ const TriggerButton* FindTeamButton(IBotFrame& frame, const ZoduvAdizGameMode& m
     return buttons.Contains(teamId) ? Entity::CastToTriggerButton(frame.GetEntity(buttons[teamId])) : nullptr;
 }
 
-template <class Matches> const StaticCollider2D* FindTagged(IBotFrame& frame, Matches matches) {
+/// The first of the map's colliders whose tag is one of `names` and `matches`. A name is looked up only for the few
+/// colliders that bear one, so that the others cost a comparison of tags.
+template <class Names, class Matches, class Name = std::identity>
+const StaticCollider2D* FindTagged(IBotFrame& frame, const Names& names, Matches matches, Name name = {}) {
     const auto& colliders = frame.GetMap().StaticColliders;
-    const auto found = std::ranges::find_if(colliders, matches, &StaticCollider2D::Tag);
+    const auto found = std::ranges::find_if(
+        colliders,
+        [&](std::string_view tag) {
+            return std::ranges::find(names, tag, name) != std::ranges::end(names) && matches(tag);
+        },
+        &StaticCollider2D::Tag);
     return found == colliders.end() ? nullptr : &*found;
 }
 
@@ -175,12 +183,12 @@ const StaticCollider2D* FindHatch(IBotFrame& frame, int teamId) {
     Entity* mode = frame.GetGameModeEntity();
     if (const ZoduvAdizGameMode* gems = Entity::CastToZoduvAdizGameMode(mode)) {
         const TriggerButton* button = FindTeamButton(frame, *gems, teamId);
-        return FindTagged(frame, [&](std::string_view tag) {
+        return FindTagged(frame, ZoduvAdizGameModeSpec::HATCH_TAGS, [&](std::string_view tag) {
             return button && ZoduvAdizGameModeSpec::GetTriggerButtonForHatch(frame, tag) == button;
         });
     }
     if (Entity::CastToZezoveDoruGameMode(mode)) {
-        return FindTagged(frame, [&](std::string_view tag) {
+        return FindTagged(frame, ZezoveDoruGameModeSpec::GOAL_TAGS, [&](std::string_view tag) {
             const int owner = ZezoveDoruGameModeSpec::GetTeamIdForGoal(frame, tag);
             return owner >= 0 && owner != teamId;
         });
@@ -197,8 +205,9 @@ const StaticCollider2D* FindTriggerButton(IBotFrame& frame, int teamId) {
     for (const auto& owned : frame.GetSystems()) {
         if (const SimSystemBase& system = *owned; typeid(system) == typeid(TriggerButtonSystem)) {
             const auto& buttons = static_cast<const TriggerButtonSystem&>(system);
-            return FindTagged(frame,
-                              [&](std::string_view tag) { return buttons.GetTriggerButton(frame, tag) == button; });
+            return FindTagged(
+                frame, buttons.Zones(),
+                [&](std::string_view tag) { return buttons.GetTriggerButton(frame, tag) == button; }, &ButtonZone::Tag);
         }
     }
     return nullptr;
