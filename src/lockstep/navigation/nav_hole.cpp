@@ -10,7 +10,8 @@ constexpr Fixed ROOT_OF_HALF = 0.70711_fx;
 
 } // namespace
 
-NavHole::NavHole(const PlacedShape& shape, Fixed clearance) : m_shape(shape), m_clearance(clearance) {
+NavHole::NavHole(const PlacedShape& shape, Fixed clearance)
+    : m_shape(shape), m_isUpright(shape.Axis == FixedVector2::RIGHT), m_clearance(clearance) {
     const Fixed rounding = shape.Radius + clearance;
     const Fixed diagonal = shape.HalfSize.X + shape.HalfSize.Y + rounding * ROOT_OF_TWO;
     m_limits = {shape.HalfSize.X + rounding, shape.HalfSize.Y + rounding, diagonal, diagonal};
@@ -45,7 +46,8 @@ Bounds2D NavHole::Bounds() const {
 }
 
 NavHole::Measures NavHole::Measure(FixedVector2 point) const {
-    const FixedVector2 local = m_shape.ToLocal(point - m_shape.Centre);
+    const FixedVector2 offset = point - m_shape.Centre;
+    const FixedVector2 local = m_isUpright ? offset : m_shape.ToLocal(offset);
     return {local.X, local.Y, local.X + local.Y, local.X - local.Y};
 }
 

@@ -43,6 +43,8 @@ private:
     Measures Measure(FixedVector2 point) const;
 
     PlacedShape m_shape;
+    /// Lined up with the world's axes, so that turning into the shape's own space changes nothing and is skipped.
+    bool m_isUpright;
     Fixed m_clearance;
     /// The inside is where each measure is smaller than its limit, sign aside.
     Measures m_limits;

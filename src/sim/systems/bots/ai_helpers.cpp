@@ -50,11 +50,17 @@ Fixed DistanceSquaredTo(const Character& character, FixedVector2 from) {
     return FixedVector2::DistanceSquared(character.Transform2D.Position, from);
 }
 
-bool IsInSpecialRange(const Character& bot, Fixed distanceSquared) {
-    const SpecialAttackSpec& weapon = bot.Weapon();
-    return distanceSquared >= weapon.MinHitDistance * weapon.MinHitDistance &&
-           distanceSquared <= weapon.MaxHitDistance * weapon.MaxHitDistance;
-}
+/// Squared, as the distances that it is asked about.
+struct SpecialRange {
+    Fixed Nearest;
+    Fixed Farthest;
+
+    explicit SpecialRange(const SpecialAttackSpec& weapon)
+        : Nearest(weapon.MinHitDistance * weapon.MinHitDistance),
+          Farthest(weapon.MaxHitDistance * weapon.MaxHitDistance) {}
+
+    bool Holds(Fixed distanceSquared) const { return distanceSquared >= Nearest && distanceSquared <= Farthest; }
+};
 
 const TriggerButton* FindTeamButton(IBotFrame& frame, const ZoduvAdizGameMode& mode, int teamId) {
     const auto& buttons = mode.Fields.TriggerButtons;
@@ -158,9 +164,10 @@ Found<Fixed> FindClosestEnemy(IBotFrame& frame, FixedVector2 from, int myTeamId,
 
 Found<Fixed> FindClosestEnemyInAttackRange(IBotFrame& frame, const Character& bot, bool botOnly) {
     const Fixed basicReach = GetBasicAttackHitDistanceSquared(bot);
+    const SpecialRange special(bot.Weapon());
     return FindBestEnemy(frame, bot.Fields.TeamId, botOnly, Fixed::MAX_VALUE, [&](const Character& enemy) {
         const Fixed distance = DistanceSquaredTo(enemy, bot.Transform2D.Position);
-        return distance <= basicReach || IsInSpecialRange(bot, distance) ? distance : Fixed::MAX_VALUE;
+        return distance <= basicReach || special.Holds(distance) ? distance : Fixed::MAX_VALUE;
     });
 }
 
@@ -262,7 +269,7 @@ bool AttackCharacter(IBotFrame& frame, const Character& bot, const Character& ta
     const Fixed distance = offset.SqrMagnitude();
     const bool taps =
         alwaysAttack || (attackType == BotAttack::Basic && distance <= GetBasicAttackHitDistanceSquared(bot));
-    const bool holds = attackType == BotAttack::Special && IsInSpecialRange(bot, distance);
+    const bool holds = attackType == BotAttack::Special && SpecialRange(bot.Weapon()).Holds(distance);
     if (!target.Damageable.Alive || (!taps && !holds)) {
         return false;
     }
