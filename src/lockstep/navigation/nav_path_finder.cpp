@@ -5,7 +5,7 @@ namespace {
 
 /// A taut path only grazes a hole, so it never bends at a corner whose sides both face, or both turn away from, the
 /// point at `offset` that it comes from.
-bool CanBendAt(const NavCorner& corner, FixedVector2 offset) {
+inline bool CanBendAt(const NavCorner& corner, FixedVector2 offset) {
     constexpr Fixed SLACK = NavMesh::MARGIN * 2;
     const Fixed first = FixedVector2::Dot(offset, corner.Sides[0]);
     const Fixed second = FixedVector2::Dot(offset, corner.Sides[1]);
@@ -13,7 +13,7 @@ bool CanBendAt(const NavCorner& corner, FixedVector2 offset) {
 }
 
 /// At most the true length and at least 92% of it, without a root.
-Fixed UnderestimatedLength(FixedVector2 vector) {
+inline Fixed UnderestimatedLength(FixedVector2 vector) {
     const Fixed x = FixedMath::Abs(vector.X);
     const Fixed y = FixedMath::Abs(vector.Y);
     return FixedMath::Max(FixedMath::Max(x, y), (x + y) * 0.707_fx);
