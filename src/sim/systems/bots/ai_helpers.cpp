@@ -67,18 +67,20 @@ const TriggerButton* FindTeamButton(IBotFrame& frame, const ZoduvAdizGameMode& m
     return buttons.Contains(teamId) ? Entity::CastToTriggerButton(frame.GetEntity(buttons[teamId])) : nullptr;
 }
 
-/// The first of the map's colliders whose tag is one of `names` and `matches`. A name is looked up only for the few
-/// colliders that bear one, so that the others cost a comparison of tags.
+/// The first of the map's colliders whose tag is one of `names` and `matches`. Whether a collider matches depends on
+/// its tag alone, so only the first collider of each name needs asking.
 template <class Names, class Matches, class Name = std::identity>
 const StaticCollider2D* FindTagged(IBotFrame& frame, const Names& names, Matches matches, Name name = {}) {
-    const auto& colliders = frame.GetMap().StaticColliders;
-    const auto found = std::ranges::find_if(
-        colliders,
-        [&](std::string_view tag) {
-            return std::ranges::find(names, tag, name) != std::ranges::end(names) && matches(tag);
-        },
-        &StaticCollider2D::Tag);
-    return found == colliders.end() ? nullptr : &*found;
+    const SimMap& map = frame.GetMap();
+    const StaticCollider2D* found = nullptr;
+    for (const auto& entry : names) {
+        const std::string_view tag = std::invoke(name, entry);
+        const StaticCollider2D* first = map.FindFirstTagged(tag);
+        if (first && (!found || first < found) && matches(tag)) {
+            found = first;
+        }
+    }
+    return found;
 }
 
 } // namespace
