@@ -50,14 +50,14 @@ public:
     const StaticCollider2D* FindFirstTagged(std::string_view tag) const;
 
 private:
-    NavMesh Bake(const NavMeshRecipe& recipe) const;
-
-    std::map<std::string, NavMesh, std::less<>> m_baked;
     struct FirstTagged {
         std::string Tag;
         std::size_t Index;
     };
 
+    NavMesh Bake(const NavMeshRecipe& recipe) const;
+
+    std::map<std::string, NavMesh, std::less<>> m_baked;
     /// Each tag once, with the first collider that has it. A map has only a few tags, so a list serves best.
     std::vector<FirstTagged> m_firstTagged;
 };
