@@ -256,6 +256,10 @@ bool IsInside(IBotFrame& frame, FixedVector2 point, std::string_view tag) {
     return std::ranges::any_of(hits, [tag](const PhysicsHit& hit) { return hit.StaticData->Tag == tag; });
 }
 
+bool IsInside(IBotFrame& frame, FixedVector2 point, bool (*counts)(const StaticColliderInfo&)) {
+    return frame.GetScene().OverlapCircleHitsStatic(point, INSIDE_PROBE_RADIUS, CollisionLayers::ALL, counts);
+}
+
 Fixed GetBasicAttackHitDistanceSquared(const Character& character) {
     const Fixed reach = character.BasicWeapon().HitDistance;
     return reach * reach;
