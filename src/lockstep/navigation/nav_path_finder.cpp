@@ -48,6 +48,7 @@ FixedVector2 RememberedNearestPoint(const NavMesh& mesh, FixedVector2 point) {
 NavPathFinder::NavPathFinder(const NavMesh& mesh) : m_mesh(&mesh) {
     m_firstBends.reserve(mesh.Corners().size());
     m_lastBends.reserve(mesh.Corners().size());
+    m_targetSights.resize(mesh.Corners().size());
     constexpr std::size_t MOST_POINTS_BESIDE_CORNERS = 6;
     m_path.reserve(mesh.Corners().size() + MOST_POINTS_BESIDE_CORNERS);
 }
@@ -134,7 +135,7 @@ std::optional<NavPathFinder::Route> NavPathFinder::FindRouteBelow(Fixed limit, F
             if (!IsInSight(first, start)) {
                 break;
             }
-            if (IsInSight(last, target)) {
+            if (IsTargetInSight(last.Corner, target)) {
                 shortest = length;
                 best = {first.Corner, last.Corner};
             }
@@ -181,6 +182,21 @@ void NavPathFinder::ListBends(Fixed limit, FixedVector2 start, FixedVector2 targ
     const auto promise = [](const Bend& bend) { return std::pair(bend.LowerBound.Raw(), bend.Corner); };
     std::ranges::sort(m_firstBends, {}, promise);
     std::ranges::sort(m_lastBends, {}, promise);
+}
+
+bool NavPathFinder::IsTargetInSight(NavMesh::CornerIndex corner, FixedVector2 target) {
+    if (m_sightTargetNumber == 0 || target != m_sightTarget) {
+        m_sightTarget = target;
+        if (++m_sightTargetNumber == 0) {
+            std::ranges::fill(m_targetSights, TargetSight{});
+            m_sightTargetNumber = 1;
+        }
+    }
+    TargetSight& sight = m_targetSights[corner];
+    if (sight.Target != m_sightTargetNumber) {
+        sight = {m_sightTargetNumber, m_mesh->IsClear(target, m_mesh->Corners()[corner].Position)};
+    }
+    return sight.IsInSight;
 }
 
 bool NavPathFinder::IsInSight(Bend& bend, FixedVector2 end) const {

@@ -27,6 +27,14 @@ private:
         std::optional<bool> IsInSight;
     };
 
+    /// Whether a corner is in sight of the target, kept while the target stays where it was: a walker's goal seldom
+    /// moves between searches.
+    struct TargetSight {
+        /// The number of the target that it is for; 0 before any.
+        std::uint32_t Target = 0;
+        bool IsInSight = false;
+    };
+
     struct Route {
         NavMesh::CornerIndex First;
         NavMesh::CornerIndex Last;
@@ -52,10 +60,15 @@ private:
     std::optional<Route> FindRouteBelow(Fixed limit, FixedVector2 start, FixedVector2 target);
     void ListBends(Fixed limit, FixedVector2 start, FixedVector2 target);
     bool IsInSight(Bend& bend, FixedVector2 end) const;
+    bool IsTargetInSight(NavMesh::CornerIndex corner, FixedVector2 target);
 
     const NavMesh* m_mesh;
     std::vector<Bend> m_firstBends;
     std::vector<Bend> m_lastBends;
+    /// By corner, for m_sightTarget, which is numbered m_sightTargetNumber.
+    std::vector<TargetSight> m_targetSights;
+    FixedVector2 m_sightTarget;
+    std::uint32_t m_sightTargetNumber = 0;
     std::vector<FixedVector3> m_path;
     Snap m_start;
     Snap m_target;
