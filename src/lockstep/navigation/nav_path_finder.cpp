@@ -48,7 +48,7 @@ FixedVector2 RememberedNearestPoint(const NavMesh& mesh, FixedVector2 point) {
 NavPathFinder::NavPathFinder(const NavMesh& mesh) : m_mesh(&mesh) {
     m_firstBends.reserve(mesh.Corners().size());
     m_lastBends.reserve(mesh.Corners().size());
-    m_targetSights.resize(mesh.Corners().size());
+    m_towardTarget.resize(mesh.Corners().size());
     constexpr std::size_t MOST_POINTS_BESIDE_CORNERS = 6;
     m_path.reserve(mesh.Corners().size() + MOST_POINTS_BESIDE_CORNERS);
 }
@@ -135,7 +135,7 @@ std::optional<NavPathFinder::Route> NavPathFinder::FindRouteBelow(Fixed limit, F
             if (!IsInSight(first, start)) {
                 break;
             }
-            if (IsTargetInSight(last.Corner, target)) {
+            if (IsTargetInSight(last.Corner)) {
                 shortest = length;
                 best = {first.Corner, last.Corner};
             }
@@ -147,6 +147,13 @@ std::optional<NavPathFinder::Route> NavPathFinder::FindRouteBelow(Fixed limit, F
 void NavPathFinder::ListBends(Fixed limit, FixedVector2 start, FixedVector2 target) {
     m_firstBends.clear();
     m_lastBends.clear();
+    if (m_bendTargetNumber == 0 || target != m_bendTarget) {
+        m_bendTarget = target;
+        if (++m_bendTargetNumber == 0) {
+            std::ranges::fill(m_towardTarget, TowardTarget{});
+            m_bendTargetNumber = 1;
+        }
+    }
     const auto corners = m_mesh->Corners();
     const auto consider = [&](std::size_t at) {
         const auto index = static_cast<NavMesh::CornerIndex>(at);
@@ -161,7 +168,10 @@ void NavPathFinder::ListBends(Fixed limit, FixedVector2 start, FixedVector2 targ
             return;
         }
         const Fixed fromStart = toStart.Magnitude();
-        const Fixed fromTarget = toTarget.Magnitude();
+        Fixed& fromTarget = Toward(index).Distance;
+        if (fromTarget == TowardTarget::UNKNOWN) {
+            fromTarget = toTarget.Magnitude();
+        }
         if (canBeFirst) {
             m_firstBends.push_back({fromStart + fromTarget, fromStart, index, std::nullopt});
         }
@@ -184,19 +194,20 @@ void NavPathFinder::ListBends(Fixed limit, FixedVector2 start, FixedVector2 targ
     std::ranges::sort(m_lastBends, {}, promise);
 }
 
-bool NavPathFinder::IsTargetInSight(NavMesh::CornerIndex corner, FixedVector2 target) {
-    if (m_sightTargetNumber == 0 || target != m_sightTarget) {
-        m_sightTarget = target;
-        if (++m_sightTargetNumber == 0) {
-            std::ranges::fill(m_targetSights, TargetSight{});
-            m_sightTargetNumber = 1;
-        }
+NavPathFinder::TowardTarget& NavPathFinder::Toward(NavMesh::CornerIndex corner) {
+    TowardTarget& toward = m_towardTarget[corner];
+    if (toward.Target != m_bendTargetNumber) {
+        toward = {.Target = m_bendTargetNumber};
     }
-    TargetSight& sight = m_targetSights[corner];
-    if (sight.Target != m_sightTargetNumber) {
-        sight = {m_sightTargetNumber, m_mesh->IsClear(target, m_mesh->Corners()[corner].Position)};
+    return toward;
+}
+
+bool NavPathFinder::IsTargetInSight(NavMesh::CornerIndex corner) {
+    TowardTarget& toward = Toward(corner);
+    if (toward.IsInSight == TowardTarget::UNKNOWN_SIGHT) {
+        toward.IsInSight = m_mesh->IsClear(m_bendTarget, m_mesh->Corners()[corner].Position) ? 1 : 0;
     }
-    return sight.IsInSight;
+    return toward.IsInSight == 1;
 }
 
 bool NavPathFinder::IsInSight(Bend& bend, FixedVector2 end) const {

@@ -27,12 +27,17 @@ private:
         std::optional<bool> IsInSight;
     };
 
-    /// Whether a corner is in sight of the target, kept while the target stays where it was: a walker's goal seldom
-    /// moves between searches.
-    struct TargetSight {
+    /// A corner's distance to the target and whether it is in sight of it, each worked out once it matters and kept
+    /// while the target stays where it was: a walker's goal seldom moves between searches.
+    struct TowardTarget {
+        static constexpr Fixed UNKNOWN = -1;
+        static constexpr std::int8_t UNKNOWN_SIGHT = -1;
+
         /// The number of the target that it is for; 0 before any.
         std::uint32_t Target = 0;
-        bool IsInSight = false;
+        Fixed Distance = UNKNOWN;
+        /// 1 or 0.
+        std::int8_t IsInSight = UNKNOWN_SIGHT;
     };
 
     struct Route {
@@ -60,15 +65,17 @@ private:
     std::optional<Route> FindRouteBelow(Fixed limit, FixedVector2 start, FixedVector2 target);
     void ListBends(Fixed limit, FixedVector2 start, FixedVector2 target);
     bool IsInSight(Bend& bend, FixedVector2 end) const;
-    bool IsTargetInSight(NavMesh::CornerIndex corner, FixedVector2 target);
+    /// For the target of the last listing of bends.
+    TowardTarget& Toward(NavMesh::CornerIndex corner);
+    bool IsTargetInSight(NavMesh::CornerIndex corner);
 
     const NavMesh* m_mesh;
     std::vector<Bend> m_firstBends;
     std::vector<Bend> m_lastBends;
-    /// By corner, for m_sightTarget, which is numbered m_sightTargetNumber.
-    std::vector<TargetSight> m_targetSights;
-    FixedVector2 m_sightTarget;
-    std::uint32_t m_sightTargetNumber = 0;
+    /// By corner, for m_bendTarget, which is numbered m_bendTargetNumber.
+    std::vector<TowardTarget> m_towardTarget;
+    FixedVector2 m_bendTarget;
+    std::uint32_t m_bendTargetNumber = 0;
     std::vector<FixedVector3> m_path;
     Snap m_start;
     Snap m_target;
