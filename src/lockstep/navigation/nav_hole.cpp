@@ -3,14 +3,13 @@
 namespace tussel {
 namespace {
 
-using FixedMath::Abs;
-
 constexpr Fixed ROOT_OF_TWO = 1.41422_fx;
 constexpr Fixed ROOT_OF_HALF = 0.70711_fx;
 
 } // namespace
 
-NavHole::NavHole(const PlacedShape& shape, Fixed clearance) : m_shape(shape), m_clearance(clearance) {
+NavHole::NavHole(const PlacedShape& shape, Fixed clearance)
+    : m_shape(shape), m_isUpright(shape.Axis == FixedVector2::RIGHT), m_clearance(clearance) {
     const Fixed rounding = shape.Radius + clearance;
     const Fixed diagonal = shape.HalfSize.X + shape.HalfSize.Y + rounding * ROOT_OF_TWO;
     m_limits = {shape.HalfSize.X + rounding, shape.HalfSize.Y + rounding, diagonal, diagonal};
@@ -42,34 +41,6 @@ Bounds2D NavHole::Bounds() const {
         bounds = bounds.Joined({corner.Position, corner.Position});
     }
     return bounds;
-}
-
-NavHole::Measures NavHole::Measure(FixedVector2 point) const {
-    const FixedVector2 local = m_shape.ToLocal(point - m_shape.Centre);
-    return {local.X, local.Y, local.X + local.Y, local.X - local.Y};
-}
-
-bool NavHole::Blocks(FixedVector2 start, FixedVector2 end) const {
-    const Measures from = Measure(start);
-    const Measures to = Measure(end);
-
-    // First whether the whole octagon lies to one side of the line. Raw factors keep this exact for short lines.
-    const std::int64_t alongX = (to[0] - from[0]).Raw();
-    const std::int64_t alongY = (to[1] - from[1]).Raw();
-    const Fixed aside = Abs(from[1] * alongX - from[0] * alongY);
-    const std::int64_t weightOfX = std::abs(alongY);
-    const std::int64_t weightOfY = std::abs(alongX);
-    const Fixed reach = FixedMath::Max(m_limits[0] * weightOfX + (m_limits[2] - m_limits[0]) * weightOfY,
-                                       m_limits[1] * weightOfY + (m_limits[2] - m_limits[1]) * weightOfX);
-    if (aside > reach) {
-        return false;
-    }
-    for (std::size_t i = 0; i < m_limits.size(); ++i) {
-        if (FixedMath::Min(from[i], to[i]) >= m_limits[i] || FixedMath::Max(from[i], to[i]) <= -m_limits[i]) {
-            return false;
-        }
-    }
-    return true;
 }
 
 std::optional<LineStretch> NavHole::Covered(FixedVector2 start, FixedVector2 end) const {

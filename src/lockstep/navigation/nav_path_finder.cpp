@@ -5,7 +5,7 @@ namespace {
 
 /// A taut path only grazes a hole, so it never bends at a corner whose sides both face, or both turn away from, the
 /// point at `offset` that it comes from.
-bool CanBendAt(const NavCorner& corner, FixedVector2 offset) {
+inline bool CanBendAt(const NavCorner& corner, FixedVector2 offset) {
     constexpr Fixed SLACK = NavMesh::MARGIN * 2;
     const Fixed first = FixedVector2::Dot(offset, corner.Sides[0]);
     const Fixed second = FixedVector2::Dot(offset, corner.Sides[1]);
@@ -13,7 +13,7 @@ bool CanBendAt(const NavCorner& corner, FixedVector2 offset) {
 }
 
 /// At most the true length and at least 92% of it, without a root.
-Fixed UnderestimatedLength(FixedVector2 vector) {
+inline Fixed UnderestimatedLength(FixedVector2 vector) {
     const Fixed x = FixedMath::Abs(vector.X);
     const Fixed y = FixedMath::Abs(vector.Y);
     return FixedMath::Max(FixedMath::Max(x, y), (x + y) * 0.707_fx);
@@ -48,6 +48,7 @@ FixedVector2 RememberedNearestPoint(const NavMesh& mesh, FixedVector2 point) {
 NavPathFinder::NavPathFinder(const NavMesh& mesh) : m_mesh(&mesh) {
     m_firstBends.reserve(mesh.Corners().size());
     m_lastBends.reserve(mesh.Corners().size());
+    m_towardTarget.resize(mesh.Corners().size());
     constexpr std::size_t MOST_POINTS_BESIDE_CORNERS = 6;
     m_path.reserve(mesh.Corners().size() + MOST_POINTS_BESIDE_CORNERS);
 }
@@ -134,7 +135,7 @@ std::optional<NavPathFinder::Route> NavPathFinder::FindRouteBelow(Fixed limit, F
             if (!IsInSight(first, start)) {
                 break;
             }
-            if (IsInSight(last, target)) {
+            if (IsTargetInSight(last.Corner)) {
                 shortest = length;
                 best = {first.Corner, last.Corner};
             }
@@ -146,6 +147,13 @@ std::optional<NavPathFinder::Route> NavPathFinder::FindRouteBelow(Fixed limit, F
 void NavPathFinder::ListBends(Fixed limit, FixedVector2 start, FixedVector2 target) {
     m_firstBends.clear();
     m_lastBends.clear();
+    if (m_bendTargetNumber == 0 || target != m_bendTarget) {
+        m_bendTarget = target;
+        if (++m_bendTargetNumber == 0) {
+            std::ranges::fill(m_towardTarget, TowardTarget{});
+            m_bendTargetNumber = 1;
+        }
+    }
     const auto corners = m_mesh->Corners();
     const auto consider = [&](std::size_t at) {
         const auto index = static_cast<NavMesh::CornerIndex>(at);
@@ -160,7 +168,10 @@ void NavPathFinder::ListBends(Fixed limit, FixedVector2 start, FixedVector2 targ
             return;
         }
         const Fixed fromStart = toStart.Magnitude();
-        const Fixed fromTarget = toTarget.Magnitude();
+        Fixed& fromTarget = Toward(index).Distance;
+        if (fromTarget == TowardTarget::UNKNOWN) {
+            fromTarget = toTarget.Magnitude();
+        }
         if (canBeFirst) {
             m_firstBends.push_back({fromStart + fromTarget, fromStart, index, std::nullopt});
         }
@@ -181,6 +192,22 @@ void NavPathFinder::ListBends(Fixed limit, FixedVector2 start, FixedVector2 targ
     const auto promise = [](const Bend& bend) { return std::pair(bend.LowerBound.Raw(), bend.Corner); };
     std::ranges::sort(m_firstBends, {}, promise);
     std::ranges::sort(m_lastBends, {}, promise);
+}
+
+NavPathFinder::TowardTarget& NavPathFinder::Toward(NavMesh::CornerIndex corner) {
+    TowardTarget& toward = m_towardTarget[corner];
+    if (toward.Target != m_bendTargetNumber) {
+        toward = {.Target = m_bendTargetNumber};
+    }
+    return toward;
+}
+
+bool NavPathFinder::IsTargetInSight(NavMesh::CornerIndex corner) {
+    TowardTarget& toward = Toward(corner);
+    if (toward.IsInSight == TowardTarget::UNKNOWN_SIGHT) {
+        toward.IsInSight = m_mesh->IsClear(m_bendTarget, m_mesh->Corners()[corner].Position) ? 1 : 0;
+    }
+    return toward.IsInSight == 1;
 }
 
 bool NavPathFinder::IsInSight(Bend& bend, FixedVector2 end) const {

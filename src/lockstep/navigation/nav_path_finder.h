@@ -27,6 +27,19 @@ private:
         std::optional<bool> IsInSight;
     };
 
+    /// A corner's distance to the target and whether it is in sight of it, each worked out once it matters and kept
+    /// while the target stays where it was: a walker's goal seldom moves between searches.
+    struct TowardTarget {
+        static constexpr Fixed UNKNOWN = -1;
+        static constexpr std::int8_t UNKNOWN_SIGHT = -1;
+
+        /// The number of the target that it is for; 0 before any.
+        std::uint32_t Target = 0;
+        Fixed Distance = UNKNOWN;
+        /// 1 or 0.
+        std::int8_t IsInSight = UNKNOWN_SIGHT;
+    };
+
     struct Route {
         NavMesh::CornerIndex First;
         NavMesh::CornerIndex Last;
@@ -52,10 +65,17 @@ private:
     std::optional<Route> FindRouteBelow(Fixed limit, FixedVector2 start, FixedVector2 target);
     void ListBends(Fixed limit, FixedVector2 start, FixedVector2 target);
     bool IsInSight(Bend& bend, FixedVector2 end) const;
+    /// For the target of the last listing of bends.
+    TowardTarget& Toward(NavMesh::CornerIndex corner);
+    bool IsTargetInSight(NavMesh::CornerIndex corner);
 
     const NavMesh* m_mesh;
     std::vector<Bend> m_firstBends;
     std::vector<Bend> m_lastBends;
+    /// By corner, for m_bendTarget, which is numbered m_bendTargetNumber.
+    std::vector<TowardTarget> m_towardTarget;
+    FixedVector2 m_bendTarget;
+    std::uint32_t m_bendTargetNumber = 0;
     std::vector<FixedVector3> m_path;
     Snap m_start;
     Snap m_target;

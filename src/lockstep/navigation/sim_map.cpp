@@ -24,7 +24,11 @@ void NavMeshRecipe::Validate(const JsonReader& reader) const {
 
 void SimMap::Loaded() {
     std::int32_t id = 0;
+    m_firstTagged.clear();
     for (StaticCollider2D& collider : StaticColliders) {
+        if (std::ranges::find(m_firstTagged, collider.Tag, &FirstTagged::Tag) == m_firstTagged.end()) {
+            m_firstTagged.push_back({collider.Tag, static_cast<std::size_t>(id)});
+        }
         collider.ColliderId = ++id;
     }
 
@@ -69,6 +73,11 @@ void SimMap::CheckLayers(const CollisionLayers& layers) const {
 const NavMesh* SimMap::FindNavMesh(std::string_view name) const {
     const auto found = m_baked.find(name);
     return found == m_baked.end() ? nullptr : &found->second;
+}
+
+const StaticCollider2D* SimMap::FindFirstTagged(std::string_view tag) const {
+    const auto found = std::ranges::find(m_firstTagged, tag, &FirstTagged::Tag);
+    return found == m_firstTagged.end() ? nullptr : &StaticColliders.at(found->Index);
 }
 
 } // namespace tussel

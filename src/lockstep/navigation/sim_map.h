@@ -46,11 +46,20 @@ public:
 
     /// Null for an unknown name.
     const NavMesh* FindNavMesh(std::string_view name) const;
+    /// The first of the static colliders that has the tag, as numbered by Loaded; null when none has it.
+    const StaticCollider2D* FindFirstTagged(std::string_view tag) const;
 
 private:
+    struct FirstTagged {
+        std::string Tag;
+        std::size_t Index;
+    };
+
     NavMesh Bake(const NavMeshRecipe& recipe) const;
 
     std::map<std::string, NavMesh, std::less<>> m_baked;
+    /// Each tag once, with the first collider that has it. A map has only a few tags, so a list serves best.
+    std::vector<FirstTagged> m_firstTagged;
 };
 TUSSEL_DERIVED_FIELDS(SimMap, SimAsset, Scene, UserAsset, StaticColliders, NavMeshes)
 

@@ -265,6 +265,15 @@ PhysicsHitList PhysicsWorld2D::OverlapCircle(FixedVector2 centre, Fixed radius, 
     });
 }
 
+bool PhysicsWorld2D::OverlapCircleHitsStatic(FixedVector2 centre, Fixed radius, LayerMask layers,
+                                             bool (*counts)(const StaticColliderInfo&)) const {
+    const PlacedShape circle = PlacedShape::Circle(centre, radius);
+    return AnyShape(circle.Bounds(), layers, QueryOptions::SkipEntities,
+                    [&](const PlacedShape& shape, Entity*, const StaticColliderInfo* collider) {
+                        return collider && counts(*collider) && FindOverlap(circle, shape).has_value();
+                    });
+}
+
 PhysicsHitList PhysicsWorld2D::Linecast(FixedVector2 start, FixedVector2 end, LayerMask layers,
                                         QueryOptions options) const {
     return Query(Bounds2D::Between(start, end), layers, options, [&](const PlacedShape& shape) {

@@ -42,6 +42,10 @@ public:
 
     PhysicsHitList OverlapCircle(FixedVector2 centre, Fixed radius, LayerMask layers = CollisionLayers::ALL,
                                  QueryOptions options = QueryOptions::None) const;
+    /// Whether the circle overlaps a static collider that `counts` accepts: what OverlapCircle with SkipEntities would
+    /// say if one looked for such a collider among its hits, without listing them.
+    bool OverlapCircleHitsStatic(FixedVector2 centre, Fixed radius, LayerMask layers,
+                                 bool (*counts)(const StaticColliderInfo&)) const;
     /// Skips a shape that contains `start`.
     PhysicsHitList Linecast(FixedVector2 start, FixedVector2 end, LayerMask layers = CollisionLayers::ALL,
                             QueryOptions options = QueryOptions::None) const;

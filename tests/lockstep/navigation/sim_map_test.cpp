@@ -16,14 +16,18 @@ AssetDatabase LoadMap(const std::string& members) {
     return LoadAssets(types, Json::Parse(R"([{"$type": "SimMap", "Guid": "Yard", )" + members + "}]"), "yard.json");
 }
 
-TEST(SimMap, LoadsNumbersItsCollidersAndBakes) {
+TEST(SimMap, LoadsNumbersAndFindsItsCollidersAndBakes) {
     const AssetDatabase assets = LoadMap(R"(
         "StaticColliders": [
             {"Layer": "Wall", "Position": [5, 0], "RotationDegrees": 90, "Shape": {"BoxSize": [6, 1]}, "Height": 1.5},
-            {"Layer": "Zone", "Tag": "Pit", "IsTrigger": true, "Position": [-5, 0], "Shape": {"CircleRadius": 1}}],
+            {"Layer": "Zone", "Tag": "Pit", "IsTrigger": true, "Position": [-5, 0], "Shape": {"CircleRadius": 1}},
+            {"Layer": "Zone", "Tag": "Pit", "IsTrigger": true, "Position": [-8, 4], "Shape": {"CircleRadius": 1}}],
         "NavMeshes": {"Floor": {}})");
     const SimMap& map = *assets.Find<SimMap>("Yard");
     EXPECT_EQ(map.StaticColliders[1].ColliderId, 2);
+    EXPECT_EQ(map.FindFirstTagged("Pit"), &map.StaticColliders[1]);
+    EXPECT_EQ(map.FindFirstTagged(""), &map.StaticColliders[0]);
+    EXPECT_EQ(map.FindFirstTagged("Pi"), nullptr);
     EXPECT_EQ(map.FindNavMesh("Roof"), nullptr);
     EXPECT_FALSE(map.FindNavMesh("Floor")->Contains({5, 3}));
     EXPECT_TRUE(map.FindNavMesh("Floor")->Contains({7, 0}));

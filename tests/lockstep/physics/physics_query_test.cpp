@@ -7,6 +7,15 @@ namespace tussel::test {
 namespace {
 
 using Numbers = std::vector<int>;
+using Counts = bool (*)(const StaticColliderInfo&);
+
+bool IsSolid(const StaticColliderInfo& collider) {
+    return !collider.IsTrigger;
+}
+
+bool IsZone(const StaticColliderInfo& collider) {
+    return collider.Tag == "Zone";
+}
 
 class PhysicsQuery : public testing::Test, public TestArena {
 protected:
@@ -53,9 +62,6 @@ TEST_F(PhysicsQuery, KeepsToTheMaskAndCanSkipEntities) {
 }
 
 TEST_F(PhysicsQuery, ALineTellsWhetherItHitsAnythingOrAChosenStaticAsItsHitListWould) {
-    using Counts = bool (*)(const StaticColliderInfo&);
-    const Counts solid = [](const StaticColliderInfo& collider) { return !collider.IsTrigger; };
-    const Counts zone = [](const StaticColliderInfo& collider) { return collider.Tag == "Zone"; };
     const LayerMask ghosts = World().Layers().GetLayerMask("Ghost");
     struct Case {
         FixedVector2 Start, End;
@@ -77,7 +83,8 @@ TEST_F(PhysicsQuery, ALineTellsWhetherItHitsAnythingOrAChosenStaticAsItsHitListW
                     EXPECT_EQ(listed, line.HitsAny);
                 }
             }
-            for (const auto& [counts, expected] : {std::pair{solid, line.HitsSolid}, std::pair{zone, line.HitsZone}}) {
+            for (const auto& [counts, expected] :
+                 {std::pair{&IsSolid, line.HitsSolid}, std::pair{&IsZone, line.HitsZone}}) {
                 const PhysicsHitList hits = World().Linecast(line.Start, line.End, layers, QueryOptions::SkipEntities);
                 const bool listed =
                     std::ranges::any_of(hits, [&](const PhysicsHit& hit) { return counts(*hit.StaticData); });
@@ -96,6 +103,31 @@ TEST_F(PhysicsQuery, ACircleFindsWhatItOverlapsOrLiesIn) {
     const PhysicsHitList hits = World().OverlapCircle({11, 1}, 0.45_fx);
     ASSERT_EQ(NumbersOf(hits), Numbers{-1});
     EXPECT_TRUE(IsNear(hits[0].Point, {10.707_fx, 0.707_fx}));
+}
+
+TEST_F(PhysicsQuery, ACircleTellsWhetherItOverlapsAChosenStaticAsItsHitListWould) {
+    struct Case {
+        FixedVector2 Centre;
+        Fixed Radius;
+        bool OverlapsSolid, OverlapsZone;
+    };
+    // The fourth lies on a body alone, and the last reaches only the zone's rim.
+    const Case cases[] = {
+        {{10, 0}, 0.1_fx, true, false}, {{11, 1}, 0.4_fx, false, false},    {{11, 1}, 0.45_fx, true, false},
+        {{0, 0}, 0.5_fx, false, false}, {{3, 0.6_fx}, 0.1_fx, false, true}, {{4.5_fx, 0.6_fx}, 0.6_fx, false, true},
+    };
+    for (const Case& circle : cases) {
+        const PhysicsHitList hits =
+            World().OverlapCircle(circle.Centre, circle.Radius, CollisionLayers::ALL, QueryOptions::SkipEntities);
+        for (const auto& [counts, expected] :
+             {std::pair{&IsSolid, circle.OverlapsSolid}, std::pair{&IsZone, circle.OverlapsZone}}) {
+            const bool listed =
+                std::ranges::any_of(hits, [&](const PhysicsHit& hit) { return counts(*hit.StaticData); });
+            EXPECT_EQ(World().OverlapCircleHitsStatic(circle.Centre, circle.Radius, CollisionLayers::ALL, counts),
+                      listed);
+            EXPECT_EQ(listed, expected);
+        }
+    }
 }
 
 TEST_F(PhysicsQuery, SeesEveryChangeAtOnce) {

@@ -1,4 +1,5 @@
 #include "base/json.h"
+#include "lockstep/physics/static_collider.h"
 #include "sim/headless/bot_match.h"
 #include "sim/state/content/sim_content.h"
 #include "sim/state/events/events.h"
@@ -237,6 +238,30 @@ TEST_F(BotMatches, OfTheTutorialsTreesDoWhatTheirNamesSay) {
 
 // The bots play trees with their level decided, while a recording stores the trees as authored, which test the level
 // as they go: the replay shows that both play the same match.
+TEST_F(BotMatches, FindTheirTeamsHatchAndButtonByTheirTagsInTheirMode) {
+    struct Case {
+        const CompetitiveMode& Mode;
+        std::array<std::string_view, 2> Hatches;
+        std::array<std::string_view, 2> Buttons;
+    };
+    // A team scores in its own hatch, but in the goal that the other team defends.
+    const Case cases[] = {{COMPETITIVE_MODES[0], {"", ""}, {"", ""}},
+                          {COMPETITIVE_MODES[1], {"Hatch_1", "Hatch_2"}, {"Button_1", "Button_2"}},
+                          {COMPETITIVE_MODES[2], {"Goal_2", "Goal_1"}, {"", ""}}};
+    const auto tagOf = [](const StaticCollider2D* collider) {
+        return collider ? std::string_view(collider->Tag) : std::string_view();
+    };
+    for (const Case& c : cases) {
+        BotMatch match(Bots, c.Mode, {.Seed = 1});
+        match.Step();
+        for (int team = 0; team < 2; ++team) {
+            SCOPED_TRACE(fmt::format("{} team {}", c.Mode.Name, team));
+            EXPECT_EQ(tagOf(AIHelpers::FindHatch(match.CurrentFrame(), team)), c.Hatches[team]);
+            EXPECT_EQ(tagOf(AIHelpers::FindTriggerButton(match.CurrentFrame(), team)), c.Buttons[team]);
+        }
+    }
+}
+
 TEST_F(BotMatches, EndInEveryModeAtEveryLevelWithGoalsAndNoErrorAndPlayBackTheSame) {
     for (const CompetitiveMode& mode : COMPETITIVE_MODES) {
         for (const BotDifficulty level : {BotDifficulty::Easy, BotDifficulty::Medium, BotDifficulty::Hard}) {

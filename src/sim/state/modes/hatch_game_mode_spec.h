@@ -10,13 +10,12 @@ namespace tussel {
 /// once it has fallen through one to the death barrier, alone or in its carrier's arms.
 struct HatchGameModeSpec : GameModeSpec {
     static constexpr int HATCH_COUNT = 2;
+    using HatchTags = std::array<std::string_view, HATCH_COUNT>;
 
     /// Scores what the character carries, and kills it.
     void CharacterHitDeathBarrier(Frame& frame, Character& character) const override;
 
 protected:
-    using HatchTags = std::array<std::string_view, HATCH_COUNT>;
-
     /// Hatch n is that of team n.
     static std::optional<int> FindHatch(const HatchTags& tags, std::string_view tag);
 

@@ -12,6 +12,7 @@ struct ZezoveDoruGameMode;
 struct ZezoveDoruGameModeSpec : HatchGameModeSpec {
     static constexpr std::string_view GOAL_1 = "Goal_1";
     static constexpr std::string_view GOAL_2 = "Goal_2";
+    static constexpr HatchTags GOAL_TAGS{GOAL_1, GOAL_2};
 
     /// From a goal to the reset.
     Fixed ResetDelay;
@@ -29,8 +30,6 @@ struct ZezoveDoruGameModeSpec : HatchGameModeSpec {
     void CarryableItemHitDeathBarrier(Frame& frame, CarryableItem& item) const override;
 
 private:
-    static constexpr HatchTags GOAL_TAGS{GOAL_1, GOAL_2};
-
     void StopRound(Frame& frame, ZezoveDoruGameMode& mode) const;
     void Reset(Frame& frame, ZezoveDoruGameMode& mode) const;
     void StartRound(Frame& frame, ZezoveDoruGameMode& mode) const;

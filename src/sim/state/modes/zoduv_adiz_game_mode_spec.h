@@ -13,6 +13,7 @@ struct ZoduvAdizGameMode;
 struct ZoduvAdizGameModeSpec : HatchGameModeSpec {
     static constexpr std::string_view HATCH_1 = "Hatch_1";
     static constexpr std::string_view HATCH_2 = "Hatch_2";
+    static constexpr HatchTags HATCH_TAGS{HATCH_1, HATCH_2};
 
     /// On rocks, carried and lying, all together.
     int MaxGemCount = 0;
@@ -39,8 +40,6 @@ struct ZoduvAdizGameModeSpec : HatchGameModeSpec {
     void Validate(const JsonReader& reader) const;
 
 private:
-    static constexpr HatchTags HATCH_TAGS{HATCH_1, HATCH_2};
-
     void SetupSpawnerRocks(Frame& frame) const;
 };
 TUSSEL_DERIVED_FIELDS(ZoduvAdizGameModeSpec, HatchGameModeSpec, MaxGemCount, LeftRockPosition, RightRockPosition,

@@ -50,21 +50,37 @@ Fixed DistanceSquaredTo(const Character& character, FixedVector2 from) {
     return FixedVector2::DistanceSquared(character.Transform2D.Position, from);
 }
 
-bool IsInSpecialRange(const Character& bot, Fixed distanceSquared) {
-    const SpecialAttackSpec& weapon = bot.Weapon();
-    return distanceSquared >= weapon.MinHitDistance * weapon.MinHitDistance &&
-           distanceSquared <= weapon.MaxHitDistance * weapon.MaxHitDistance;
-}
+/// Squared, as the distances that it is asked about.
+struct SpecialRange {
+    Fixed Nearest;
+    Fixed Farthest;
+
+    explicit SpecialRange(const SpecialAttackSpec& weapon)
+        : Nearest(weapon.MinHitDistance * weapon.MinHitDistance),
+          Farthest(weapon.MaxHitDistance * weapon.MaxHitDistance) {}
+
+    bool Holds(Fixed distanceSquared) const { return distanceSquared >= Nearest && distanceSquared <= Farthest; }
+};
 
 const TriggerButton* FindTeamButton(IBotFrame& frame, const ZoduvAdizGameMode& mode, int teamId) {
     const auto& buttons = mode.Fields.TriggerButtons;
     return buttons.Contains(teamId) ? Entity::CastToTriggerButton(frame.GetEntity(buttons[teamId])) : nullptr;
 }
 
-template <class Matches> const StaticCollider2D* FindTagged(IBotFrame& frame, Matches matches) {
-    const auto& colliders = frame.GetMap().StaticColliders;
-    const auto found = std::ranges::find_if(colliders, matches, &StaticCollider2D::Tag);
-    return found == colliders.end() ? nullptr : &*found;
+/// The first of the map's colliders whose tag is one of `names` and `matches`. Whether a collider matches depends on
+/// its tag alone, so only the first collider of each name needs asking.
+template <class Names, class Matches, class Name = std::identity>
+const StaticCollider2D* FindTagged(IBotFrame& frame, const Names& names, Matches matches, Name name = {}) {
+    const SimMap& map = frame.GetMap();
+    const StaticCollider2D* found = nullptr;
+    for (const auto& entry : names) {
+        const std::string_view tag = std::invoke(name, entry);
+        const StaticCollider2D* first = map.FindFirstTagged(tag);
+        if (first && (!found || first < found) && matches(tag)) {
+            found = first;
+        }
+    }
+    return found;
 }
 
 } // namespace
@@ -150,9 +166,10 @@ Found<Fixed> FindClosestEnemy(IBotFrame& frame, FixedVector2 from, int myTeamId,
 
 Found<Fixed> FindClosestEnemyInAttackRange(IBotFrame& frame, const Character& bot, bool botOnly) {
     const Fixed basicReach = GetBasicAttackHitDistanceSquared(bot);
+    const SpecialRange special(bot.Weapon());
     return FindBestEnemy(frame, bot.Fields.TeamId, botOnly, Fixed::MAX_VALUE, [&](const Character& enemy) {
         const Fixed distance = DistanceSquaredTo(enemy, bot.Transform2D.Position);
-        return distance <= basicReach || IsInSpecialRange(bot, distance) ? distance : Fixed::MAX_VALUE;
+        return distance <= basicReach || special.Holds(distance) ? distance : Fixed::MAX_VALUE;
     });
 }
 
@@ -175,12 +192,12 @@ const StaticCollider2D* FindHatch(IBotFrame& frame, int teamId) {
     Entity* mode = frame.GetGameModeEntity();
     if (const ZoduvAdizGameMode* gems = Entity::CastToZoduvAdizGameMode(mode)) {
         const TriggerButton* button = FindTeamButton(frame, *gems, teamId);
-        return FindTagged(frame, [&](std::string_view tag) {
+        return FindTagged(frame, ZoduvAdizGameModeSpec::HATCH_TAGS, [&](std::string_view tag) {
             return button && ZoduvAdizGameModeSpec::GetTriggerButtonForHatch(frame, tag) == button;
         });
     }
     if (Entity::CastToZezoveDoruGameMode(mode)) {
-        return FindTagged(frame, [&](std::string_view tag) {
+        return FindTagged(frame, ZezoveDoruGameModeSpec::GOAL_TAGS, [&](std::string_view tag) {
             const int owner = ZezoveDoruGameModeSpec::GetTeamIdForGoal(frame, tag);
             return owner >= 0 && owner != teamId;
         });
@@ -197,8 +214,9 @@ const StaticCollider2D* FindTriggerButton(IBotFrame& frame, int teamId) {
     for (const auto& owned : frame.GetSystems()) {
         if (const SimSystemBase& system = *owned; typeid(system) == typeid(TriggerButtonSystem)) {
             const auto& buttons = static_cast<const TriggerButtonSystem&>(system);
-            return FindTagged(frame,
-                              [&](std::string_view tag) { return buttons.GetTriggerButton(frame, tag) == button; });
+            return FindTagged(
+                frame, buttons.Zones(),
+                [&](std::string_view tag) { return buttons.GetTriggerButton(frame, tag) == button; }, &ButtonZone::Tag);
         }
     }
     return nullptr;
@@ -238,6 +256,10 @@ bool IsInside(IBotFrame& frame, FixedVector2 point, std::string_view tag) {
     return std::ranges::any_of(hits, [tag](const PhysicsHit& hit) { return hit.StaticData->Tag == tag; });
 }
 
+bool IsInside(IBotFrame& frame, FixedVector2 point, bool (*counts)(const StaticColliderInfo&)) {
+    return frame.GetScene().OverlapCircleHitsStatic(point, INSIDE_PROBE_RADIUS, CollisionLayers::ALL, counts);
+}
+
 Fixed GetBasicAttackHitDistanceSquared(const Character& character) {
     const Fixed reach = character.BasicWeapon().HitDistance;
     return reach * reach;
@@ -253,7 +275,7 @@ bool AttackCharacter(IBotFrame& frame, const Character& bot, const Character& ta
     const Fixed distance = offset.SqrMagnitude();
     const bool taps =
         alwaysAttack || (attackType == BotAttack::Basic && distance <= GetBasicAttackHitDistanceSquared(bot));
-    const bool holds = attackType == BotAttack::Special && IsInSpecialRange(bot, distance);
+    const bool holds = attackType == BotAttack::Special && SpecialRange(bot.Weapon()).Holds(distance);
     if (!target.Damageable.Alive || (!taps && !holds)) {
         return false;
     }

@@ -10,6 +10,7 @@ namespace tussel {
 
 enum class BotAttack : std::int32_t;
 struct StaticCollider2D;
+struct StaticColliderInfo;
 
 namespace AIHelpers {
 
@@ -88,6 +89,8 @@ bool IsDirectlyVisible(IBotFrame& frame, FixedVector2 start, FixedVector2 end);
 bool IsDirectlyVisible(IBotFrame& frame, FixedVector2 start, FixedVector2 end, std::string_view tag,
                        std::string_view ignoreTag);
 bool IsInside(IBotFrame& frame, FixedVector2 point, std::string_view tag);
+/// The same for any static collider that `counts` accepts, without listing what the point is in.
+bool IsInside(IBotFrame& frame, FixedVector2 point, bool (*counts)(const StaticColliderInfo&));
 
 Fixed GetBasicAttackHitDistanceSquared(const Character& character);
 /// The farthest that either attack reaches.

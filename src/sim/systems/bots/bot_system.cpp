@@ -98,10 +98,7 @@ void BotSystem::Update(IBotFrame& frame, Character& character, bool enableAI) {
     m_brainsInUse->Runner().Tick(tree);
 }
 
-const Character* BotSystem::FindCharacter(int characterId) const {
-    if (m_ticking && characterId >= 0 && m_ticking->Fields.CharacterId == characterId) {
-        return m_ticking;
-    }
+const Character* BotSystem::FindInLastFrame(int characterId) const {
     return m_lastFrame ? AIHelpers::FindCharacter(*m_lastFrame, characterId) : nullptr;
 }
 

@@ -25,7 +25,10 @@ public:
     /// Null outside an update.
     IBotFrame* LastFrame() const { return m_lastFrame; }
     /// The character of that id in the last frame. The one whose tree is being ticked is known without a search.
-    const Character* FindCharacter(int characterId) const;
+    const Character* FindCharacter(int characterId) const {
+        const bool isTicking = m_ticking && characterId >= 0 && m_ticking->Fields.CharacterId == characterId;
+        return isTicking ? m_ticking : FindInLastFrame(characterId);
+    }
 
     void Update(Frame& frame) override;
 
@@ -44,6 +47,7 @@ private:
         TreeVariable* Position = nullptr;
     };
 
+    const Character* FindInLastFrame(int characterId) const;
     /// Null when the pool is used up.
     Binding* BindUnusedBehavior(IBotFrame& frame, const Character& character);
     static void WriteUpdateVariables(Binding& binding, FixedVector2 position);

@@ -33,7 +33,7 @@ FixedVector2 ChooseHeading(IBotFrame& frame, const Character& bot, std::span<con
 TreeStatus Pathfinder::NavigateTo(IBotFrame& frame, const Character& bot, FixedVector2 target,
                                   Fixed reachDistanceSquared) {
     const int id = bot.Fields.CharacterId;
-    if (!PrepareSearch(frame.GetMap())) {
+    if (!m_pathFinder && !PrepareSearch(frame.GetMap())) {
         return Failure(frame, id);
     }
     const FixedVector2 position = bot.Transform2D.Position;

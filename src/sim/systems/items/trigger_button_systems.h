@@ -24,6 +24,8 @@ public:
     /// Null for a tag that presses no button of this system.
     TriggerButton* GetTriggerButton(IBotFrame& frame, std::string_view tag) const;
     bool IsValidTriggerButtonType(const TriggerButton& button) const;
+    /// Every tag that GetTriggerButton knows.
+    std::span<const ButtonZone> Zones() const { return m_zones; }
     static TriggerButton* GetTriggerButtonById(IBotFrame& frame, int id);
 
 protected:

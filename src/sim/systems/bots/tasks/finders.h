@@ -118,10 +118,13 @@ inline Place MyTriggerButton(const Bot& bot) {
     return PlaceOf(AIHelpers::FindTriggerButton(bot.Frame, bot.TeamId()));
 }
 
+inline bool IsGemHatch(const StaticColliderInfo& collider) {
+    return collider.Tag == ZoduvAdizGameModeSpec::HATCH_1 || collider.Tag == ZoduvAdizGameModeSpec::HATCH_2;
+}
+
 inline bool LiesInGemHatch(IBotFrame& frame, FixedVector2 position) {
     return Entity::CastToZoduvAdizGameMode(frame.GetGameModeEntity()) &&
-           (AIHelpers::IsInside(frame, position, ZoduvAdizGameModeSpec::HATCH_1) ||
-            AIHelpers::IsInside(frame, position, ZoduvAdizGameModeSpec::HATCH_2));
+           AIHelpers::IsInside(frame, position, IsGemHatch);
 }
 
 /// The nearest item that lies free, or with BY_VALUE the nearest of those worth the most.
