@@ -83,6 +83,10 @@ TEST(TreeRunner, AbortTypesDecideWhichBranchAConditionalMayEnd) {
         {lower("LowerPriority"), "(cF)(bR|S!)(cS)(aR|R Running"},
         {lower("Both"), "(cF)(bR|S!)(cS)(aR|SR Running"},
     });
+    // The abort type is read when the conditional ends, so a change made while the tree runs counts.
+    RunningTree changed(Outline(own("None")));
+    static_cast<TreeComposite&>(*changed.Runner.GetTaskList(changed.Tree).front()).AbortType = TreeAbortType::Self;
+    EXPECT_EQ(changed.Run(3), "(cS)(aR|F!)(cF) Failure");
 }
 
 TEST(TreeRunner, RandomSourceKeepsItsSequenceAndIsOnlyDrawnFromToShuffle) {

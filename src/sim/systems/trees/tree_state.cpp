@@ -416,7 +416,7 @@ template <class ParentHooks> inline void TreeState::TellParent(int task, TreeSta
 
 template <class ParentHooks> inline TreeStatus TreeState::TellKnownParent(int task, TreeStatus status) {
     const Node& node = m_nodes[task];
-    if (node.IsWatched) [[unlikely]] {
+    if (node.IsConditional && Composite(node.NearestComposite).AbortType != TreeAbortType::None) [[unlikely]] {
         WatchConditional(task, status);
     }
     TreeParentTask& parent = *m_nodes[node.Parent].AsParent;

@@ -60,9 +60,9 @@ private:
         int ChildCount = 0;
         KnownParent Kind = KnownParent::None;
         bool IsComposite = false;
-        /// A conditional under a composite with an abort type, whose result is watched once it has finished. Abort
-        /// types are authored, so this is decided when the tree is set up.
-        bool IsWatched = false;
+        /// A conditional under a composite: once it has finished, its result is watched if that composite's abort
+        /// type, as it stands then, asks for it.
+        bool IsConditional = false;
     };
 
     /// The first is the main stack; each further one runs one child of a parallel parent.
@@ -106,7 +106,8 @@ private:
     /// The same again, for a task whose own hooks are known as well.
     template <class ParentHooks, class OwnHooks>
     [[gnu::always_inline]] TreeStatus RunTask(int task, int stack, TreeStatus status);
-    /// The same for a parent, as a call of its own.
+    /// The same for a parent: out of line, so that each class of parent has one copy of its step, not one for each
+    /// class of its own parent.
     template <class OwnHooks> [[gnu::noinline]] TreeStatus RunParentStep(int task, int stack, TreeStatus status);
     void SkipDisabledTask(int task, int stack);
     TreeStatus RunParentTask(int task, int stack, TreeStatus status);
@@ -131,6 +132,7 @@ private:
     void PopTask(int task, int stack, TreeStatus& status, PopOptions options);
     template <class ParentHooks, class OwnHooks>
     [[gnu::always_inline]] void PopTask(int task, int stack, TreeStatus& status, PopOptions options);
+    // The steps' inline helpers below are defined in tree_state.cpp, the only file that takes a step.
     [[gnu::always_inline]] void TellParent(int task, TreeStatus& status);
     template <class ParentHooks> [[gnu::always_inline]] void TellParent(int task, TreeStatus& status);
     template <class ParentHooks> [[gnu::always_inline]] TreeStatus TellKnownParent(int task, TreeStatus status);
@@ -140,6 +142,7 @@ private:
     void RemoveStack(int stack);
 
     // tree_state_aborts.cpp
+    /// For a conditional under a composite with an abort type.
     void WatchConditional(int task, TreeStatus status);
     void HandOverWatches(int composite, int stack);
     void RemoveChildConditionalReevaluate(int composite);

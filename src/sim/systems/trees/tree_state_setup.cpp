@@ -75,8 +75,7 @@ bool TreeState::AddToTaskList(TreeTask& task, int parent, int positionInParent) 
     if (parent != NONE) {
         const int composite = m_nodes[parent].IsComposite ? parent : m_nodes[parent].NearestComposite;
         m_nodes[index].NearestComposite = composite;
-        m_nodes[index].IsWatched = dynamic_cast<TreeConditional*>(&task) && composite != NONE &&
-                                   Composite(composite).AbortType != TreeAbortType::None;
+        m_nodes[index].IsConditional = dynamic_cast<TreeConditional*>(&task) && composite != NONE;
     }
     task.Owner = &m_instance;
     task.ReferenceID = index;

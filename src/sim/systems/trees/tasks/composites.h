@@ -12,7 +12,7 @@ namespace tussel::tree_tasks {
 template <TreeStatus ENDING> class InOrder : public TreeComposite {
 public:
     /// The children stay as they are while the tree runs. Counted here, they are read from beside the position, which
-    /// spares each step a line of memory.
+    /// spares each step a line of memory; a class built on this one that wakes must wake it too.
     void OnAwake() override { m_childCount = ChildCount(); }
     int CurrentChildIndex() const override { return m_position; }
     bool CanExecute() override { return m_position < m_childCount && m_status != ENDING; }
