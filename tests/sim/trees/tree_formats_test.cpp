@@ -106,5 +106,38 @@ TEST(TreeFormats, MutatedDataLoadsOrIsRefused) {
     EXPECT_TRUE(refusedBinary > 0 && refusedBinary < ROUNDS);
 }
 
+/// Notes its end, so that a test sees which tasks ended and in what order.
+class EndingTask final : public TreeTask {
+public:
+    ~EndingTask() override { Ends->push_back(FriendlyName); }
+    std::vector<std::string>* Ends = nullptr;
+};
+
+TEST(TreeTaskArena, TasksEndOnceInReverseOrderWhenTheArenaEndsOrIsReplaced) {
+    std::vector<std::string> ends;
+    const auto make = [&](TreeTaskArena& arena, const std::string& name) {
+        auto& task = arena.Make<EndingTask>();
+        task.FriendlyName = name;
+        task.Ends = &ends;
+        return &task;
+    };
+    TreeTaskArena first;
+    const TreeTask* a = make(first, "a");
+    make(first, "b");
+    make(first, "c");
+    TreeTaskArena moved(std::move(first));
+    ASSERT_EQ(moved.size(), 3u);
+    EXPECT_EQ(moved[0], a);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(moved[1]) % 64, 0u);
+    EXPECT_TRUE(ends.empty());
+
+    TreeTaskArena second;
+    make(second, "d");
+    moved = std::move(second);
+    EXPECT_EQ(ends, (std::vector<std::string>{"c", "b", "a"}));
+    moved = {};
+    EXPECT_EQ(ends, (std::vector<std::string>{"c", "b", "a", "d"}));
+}
+
 } // namespace
 } // namespace tussel::test

@@ -7,8 +7,8 @@
 namespace tussel {
 
 bool TreeSource::HasUnknownTasks() const {
-    return std::ranges::any_of(Tasks, [](const std::unique_ptr<TreeTask>& task) {
-        return dynamic_cast<TreeUnknownTask*>(task.get()) || dynamic_cast<TreeUnknownParentTask*>(task.get());
+    return std::ranges::any_of(Tasks, [](const TreeTask* task) {
+        return dynamic_cast<const TreeUnknownTask*>(task) || dynamic_cast<const TreeUnknownParentTask*>(task);
     });
 }
 

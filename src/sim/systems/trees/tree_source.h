@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sim/systems/trees/formats/tree_serialization_data.h"
-#include "sim/systems/trees/tree_task.h"
+#include "sim/systems/trees/tree_task_arena.h"
 
 namespace tussel {
 
@@ -12,7 +12,7 @@ struct TreeSource {
     std::vector<TreeTask*> DetachedTasks;
     TreeVariableSet Variables;
     /// Every task, in the order read.
-    std::vector<std::unique_ptr<TreeTask>> Tasks;
+    TreeTaskArena Tasks;
 
     bool HasUnknownTasks() const;
 };

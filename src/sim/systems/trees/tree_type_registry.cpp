@@ -88,17 +88,32 @@ const TreeType* TreeTypeRegistry::Resolve(std::string_view name) const {
     return found == m_types.end() ? nullptr : &found->second;
 }
 
-std::unique_ptr<TreeTask> TreeTypeRegistry::CreateTask(std::string_view name) const {
+const TreeType* TreeTypeRegistry::ResolveTask(std::string_view name) const {
     const TreeType* type = Resolve(name);
+    if (type && !type->CreateTask) {
+        throw TreeError(fmt::format("{} is not a task.", name));
+    }
+    return type;
+}
+
+std::unique_ptr<TreeTask> TreeTypeRegistry::CreateTask(std::string_view name) const {
+    const TreeType* type = ResolveTask(name);
     if (!type) {
         return nullptr;
-    }
-    if (!type->CreateTask) {
-        throw TreeError(fmt::format("{} is not a task.", name));
     }
     auto task = type->CreateTask();
     task->TypeName = type->Name;
     return task;
+}
+
+TreeTask* TreeTypeRegistry::CreateTask(std::string_view name, TreeTaskArena& arena) const {
+    const TreeType* type = ResolveTask(name);
+    if (!type) {
+        return nullptr;
+    }
+    TreeTask& task = type->MakeTask(arena);
+    task.TypeName = type->Name;
+    return &task;
 }
 
 std::shared_ptr<TreeVariable> TreeTypeRegistry::CreateVariable(std::string_view name) const {

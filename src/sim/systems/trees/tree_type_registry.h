@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim/systems/trees/tree_task.h"
+#include "sim/systems/trees/tree_task_arena.h"
 
 #include <map>
 
@@ -11,9 +11,12 @@ struct TreeType {
     std::string_view Name;
     std::unique_ptr<TreeTask> (*CreateTask)() = nullptr;
     std::shared_ptr<TreeVariable> (*CreateVariable)() = nullptr;
+    /// The same task, made in a tree's arena.
+    TreeTask& (*MakeTask)(TreeTaskArena& arena) = nullptr;
 
     template <class T> static TreeType Task(std::string_view name) {
-        return {name, []() -> std::unique_ptr<TreeTask> { return std::make_unique<T>(); }, nullptr};
+        return {name, []() -> std::unique_ptr<TreeTask> { return std::make_unique<T>(); }, nullptr,
+                [](TreeTaskArena& arena) -> TreeTask& { return arena.Make<T>(); }};
     }
     template <class Value> static TreeType Variable() {
         return {TreeVariableOf<Value>::KIND, nullptr,
@@ -35,11 +38,14 @@ public:
 
     /// These take qualified names. Null for an unknown name; TreeError for a class of the other family.
     std::unique_ptr<TreeTask> CreateTask(std::string_view name) const;
+    TreeTask* CreateTask(std::string_view name, TreeTaskArena& arena) const;
     std::shared_ptr<TreeVariable> CreateVariable(std::string_view name) const;
 
 private:
     void Add(const std::vector<TreeType>& types);
     const TreeType* Resolve(std::string_view name) const;
+    /// Null for an unknown name; TreeError for a variable kind.
+    const TreeType* ResolveTask(std::string_view name) const;
 
     std::map<std::string, TreeType, std::less<>> m_types;
 };

@@ -185,7 +185,7 @@ private:
 
     void BuildStructure() {
         for (std::size_t i = 0; i < m_source.Tasks.size(); ++i) {
-            TreeTask* task = m_source.Tasks[i].get();
+            TreeTask* task = m_source.Tasks[i];
             const std::int32_t parent = m_data.parentIndex[i];
             CheckAncestors(parent);
             if (parent == NO_PARENT && !m_source.EntryTask) {
@@ -194,7 +194,7 @@ private:
                 m_source.DetachedTasks.push_back(task);
             } else if (parent == ENTRY_POSITION) {
                 m_source.RootTask = task;
-            } else if (auto* parentTask = dynamic_cast<TreeParentTask*>(m_source.Tasks[parent].get())) {
+            } else if (auto* parentTask = dynamic_cast<TreeParentTask*>(m_source.Tasks[parent])) {
                 parentTask->Children.push_back(task);
             }
         }

@@ -12,14 +12,10 @@ namespace {
 constexpr std::string_view PLACEHOLDER_TYPE = "TreeUnknownTask";
 constexpr std::string_view PARENT_PLACEHOLDER_TYPE = "TreeUnknownParentTask";
 
-std::unique_ptr<TreeTask> CreatePlaceholder(bool hasChildren) {
-    std::unique_ptr<TreeTask> task;
-    if (hasChildren) {
-        task = std::make_unique<TreeUnknownParentTask>();
-    } else {
-        task = std::make_unique<TreeUnknownTask>();
-    }
-    task->TypeName = hasChildren ? PARENT_PLACEHOLDER_TYPE : PLACEHOLDER_TYPE;
+TreeTask& MakePlaceholder(bool hasChildren, TreeTaskArena& arena) {
+    TreeTask& task = hasChildren ? static_cast<TreeTask&>(arena.Make<TreeUnknownParentTask>())
+                                 : static_cast<TreeTask&>(arena.Make<TreeUnknownTask>());
+    task.TypeName = hasChildren ? PARENT_PLACEHOLDER_TYPE : PLACEHOLDER_TYPE;
     return task;
 }
 
@@ -40,12 +36,11 @@ TreeVersion ParseTreeVersion(std::string_view text, const TreeVersion& oldest) {
 }
 
 TreeTask& TreeLoad::AddTask(std::string_view type, bool hasChildren) {
-    auto task = m_types.CreateTask(type);
-    if (!task) {
-        Log::Info("Type {} does not exist.", type);
-        task = CreatePlaceholder(hasChildren);
+    if (TreeTask* task = m_types.CreateTask(type, m_source.Tasks)) {
+        return *task;
     }
-    return *m_source.Tasks.emplace_back(std::move(task));
+    Log::Info("Type {} does not exist.", type);
+    return MakePlaceholder(hasChildren, m_source.Tasks);
 }
 
 void TreeLoad::FinishHeader(TreeTask& task) {
