@@ -6,6 +6,8 @@
 #include "sim/state/records/frame_entities.h"
 #include "sim/state/signals/sim_system_base.h"
 
+#include <span>
+
 namespace tussel {
 
 class PhysicsWorld2D;
@@ -44,6 +46,8 @@ public:
     virtual int GetPendingInputsSize() const = 0;
     virtual Input GetPendingInput(int characterId) const = 0;
     virtual void SetPendingInput(int characterId, const Input& input) = 0;
+    /// Every character's pending input, by id: what the reads and writes above reach, at the cost of one call.
+    virtual std::span<Input> PendingInputs() = 0;
 
     virtual bool WasControlledByBot(const Character& character) const = 0;
     virtual void SetWasControlledByBot(Character& character, bool controlled) = 0;

@@ -163,6 +163,7 @@ public:
     int GetPendingInputsSize() const override { return MAX_CHARACTERS; }
     Input GetPendingInput(int characterId) const override;
     void SetPendingInput(int characterId, const Input& input) override;
+    std::span<Input> PendingInputs() override { return m_globals.PendingInputs.Elements; }
     int GetPathFinderCounter(int characterId) const override;
     void SetPathFinderCounter(int characterId, int counter) override;
     bool WasControlledByBot(const Character& character) const override;

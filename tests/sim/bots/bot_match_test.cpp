@@ -5,6 +5,7 @@
 #include "sim/state/events/events.h"
 #include "sim/systems/bots/ai_helpers.h"
 #include "sim/systems/bots/ai_variables.h"
+#include "sim/systems/bots/bot_frame_wrapper.h"
 #include "sim/systems/bots/bot_system.h"
 #include "support/log_capture.h"
 
@@ -259,6 +260,31 @@ TEST_F(BotMatches, FindTheirTeamsHatchAndButtonByTheirTagsInTheirMode) {
             EXPECT_EQ(tagOf(AIHelpers::FindHatch(match.CurrentFrame(), team)), c.Hatches[team]);
             EXPECT_EQ(tagOf(AIHelpers::FindTriggerButton(match.CurrentFrame(), team)), c.Buttons[team]);
         }
+    }
+}
+
+TEST_F(BotMatches, PressForCharactersInsideTheInputsOnlyAndReleaseAHoldWithItsAimWhenCleared) {
+    BotMatch match(Bots, COMPETITIVE_MODES[0], {.Seed = 1});
+    match.Step();
+    Frame& frame = match.CurrentFrame();
+    BotFrameWrapper wrapper(Random(1));
+    wrapper.RealFrame = &frame;
+    for (IBotFrame* view : std::initializer_list<IBotFrame*>{&frame, &wrapper}) {
+        const std::uint64_t before = frame.CalculateChecksum();
+        for (const int id : {-1, 8}) {
+            AIHelpers::InputTap(*view, id);
+            AIHelpers::InputMovement(*view, id, {1, 0});
+        }
+        EXPECT_EQ(frame.CalculateChecksum(), before);
+        AIHelpers::InputForceRotation(*view, 7, {0, 1});
+        AIHelpers::InputHold(*view, 7);
+        AIHelpers::InputTap(*view, 6);
+        const Input held = view->GetPendingInput(7);
+        EXPECT_TRUE(held.HoldActionOn.IsDown() && held.ControlledByBot);
+        AIHelpers::ClearPendingInput(*view);
+        EXPECT_EQ(view->GetPendingInput(6), Input{});
+        EXPECT_EQ(view->GetPendingInput(7),
+                  (Input{.ForceRotationAngle = held.ForceRotationAngle, .HoldActionOn = SimButton::FromState(false)}));
     }
 }
 

@@ -19,11 +19,14 @@ constexpr Fixed MIN_DIRECTION_SQUARED = 0.01_fx;
 constexpr Fixed INSIDE_PROBE_RADIUS = 0.1_fx;
 constexpr int PERCENT = 100;
 
+/// An id outside the inputs changes nothing, as a write through the frame would be dropped.
 template <class Change> void ChangeInput(IBotFrame& frame, int characterId, Change change) {
-    Input input = frame.GetPendingInput(characterId);
-    change(input);
-    input.ControlledByBot = true;
-    frame.SetPendingInput(characterId, input);
+    const std::span<Input> inputs = frame.PendingInputs();
+    if (characterId >= 0 && static_cast<std::size_t>(characterId) < inputs.size()) {
+        Input& input = inputs[characterId];
+        change(input);
+        input.ControlledByBot = true;
+    }
 }
 
 void Press(IBotFrame& frame, int characterId, SimButton Input::*button) {
@@ -83,6 +86,11 @@ const StaticCollider2D* FindTagged(IBotFrame& frame, const Names& names, Matches
     return found;
 }
 
+/// None outside a mode that counts coins.
+int CoinsOf(const ArenaGameMode* mode, const Character& character) {
+    return mode && character.HasPlayer() ? ArenaGameModeSpec::CoinsOf(*mode, character) : 0;
+}
+
 } // namespace
 
 void InputTap(IBotFrame& frame, int characterId) {
@@ -118,14 +126,13 @@ void InputForceRotation(IBotFrame& frame, int characterId, FixedVector2 directio
 }
 
 void ClearPendingInput(IBotFrame& frame) {
-    for (int slot = 0, count = frame.GetPendingInputsSize(); slot < count; ++slot) {
-        const Input last = frame.GetPendingInput(slot);
+    for (Input& input : frame.PendingInputs()) {
         Input cleared;
-        if (last.HoldActionOn.IsDown()) {
-            cleared.ForceRotationAngle = last.ForceRotationAngle;
+        if (input.HoldActionOn.IsDown()) {
+            cleared.ForceRotationAngle = input.ForceRotationAngle;
             cleared.HoldActionOn = SimButton::FromState(false);
         }
-        frame.SetPendingInput(slot, cleared);
+        input = cleared;
     }
 }
 
@@ -142,8 +149,7 @@ Character* FindCharacter(IBotFrame& frame, int characterId) {
 }
 
 int GetCharacterCoinCount(IBotFrame& frame, const Character& character) {
-    const ArenaGameMode* mode = Entity::CastToArenaGameMode(frame.GetGameModeEntity());
-    return mode && character.HasPlayer() ? ArenaGameModeSpec::CoinsOf(*mode, character) : 0;
+    return CoinsOf(Entity::CastToArenaGameMode(frame.GetGameModeEntity()), character);
 }
 
 int GetCharacterStuffCount(IBotFrame& frame, const Character& character) {
@@ -180,7 +186,11 @@ Found<Fixed> FindClosestEnemyToAvoid(IBotFrame& frame, FixedVector2 from, int my
 }
 
 Found<int> FindRichestEnemy(IBotFrame& frame, int myTeamId, bool botOnly) {
-    const auto stuffOf = [&frame](const Character& enemy) { return GetCharacterStuffCount(frame, enemy); };
+    // Looking at enemies changes nothing, so the mode is asked for once.
+    const ArenaGameMode* mode = Entity::CastToArenaGameMode(frame.GetGameModeEntity());
+    const auto stuffOf = [mode](const Character& enemy) {
+        return CoinsOf(mode, enemy) + enemy.Fields.CarriedItemCount;
+    };
     return FindBestEnemy(frame, myTeamId, botOnly, 0, stuffOf, std::greater());
 }
 

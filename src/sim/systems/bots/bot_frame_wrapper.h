@@ -60,6 +60,7 @@ public:
             m_pendingInputs[characterId] = input;
         }
     }
+    std::span<Input> PendingInputs() override { return m_pendingInputs.Elements; }
 
     /// By the simulation's bots, or by those on this wrapper.
     bool WasControlledByBot(const Character& character) const override {
