@@ -132,10 +132,10 @@ std::optional<NavPathFinder::Route> NavPathFinder::FindRouteBelow(Fixed limit, F
             if (length >= shortest) {
                 continue;
             }
-            if (!IsInSight(first, start)) {
+            if (!IsInSight(first.IsInSight, start, first.Corner)) {
                 break;
             }
-            if (IsTargetInSight(last.Corner)) {
+            if (IsInSight(Toward(last.Corner).IsInSight, m_bendTarget, last.Corner)) {
                 shortest = length;
                 best = {first.Corner, last.Corner};
             }
@@ -168,10 +168,11 @@ void NavPathFinder::ListBends(Fixed limit, FixedVector2 start, FixedVector2 targ
             return;
         }
         const Fixed fromStart = toStart.Magnitude();
-        Fixed& fromTarget = Toward(index).Distance;
-        if (fromTarget == TowardTarget::UNKNOWN) {
-            fromTarget = toTarget.Magnitude();
+        std::optional<Fixed>& kept = Toward(index).Distance;
+        if (!kept) {
+            kept = toTarget.Magnitude();
         }
+        const Fixed fromTarget = *kept;
         if (canBeFirst) {
             m_firstBends.push_back({fromStart + fromTarget, fromStart, index, std::nullopt});
         }
@@ -202,19 +203,11 @@ NavPathFinder::TowardTarget& NavPathFinder::Toward(NavMesh::CornerIndex corner) 
     return toward;
 }
 
-bool NavPathFinder::IsTargetInSight(NavMesh::CornerIndex corner) {
-    TowardTarget& toward = Toward(corner);
-    if (toward.IsInSight == TowardTarget::UNKNOWN_SIGHT) {
-        toward.IsInSight = m_mesh->IsClear(m_bendTarget, m_mesh->Corners()[corner].Position) ? 1 : 0;
+bool NavPathFinder::IsInSight(std::optional<bool>& kept, FixedVector2 end, NavMesh::CornerIndex corner) const {
+    if (!kept) {
+        kept = m_mesh->IsClear(end, m_mesh->Corners()[corner].Position);
     }
-    return toward.IsInSight == 1;
-}
-
-bool NavPathFinder::IsInSight(Bend& bend, FixedVector2 end) const {
-    if (!bend.IsInSight) {
-        bend.IsInSight = m_mesh->IsClear(end, m_mesh->Corners()[bend.Corner].Position);
-    }
-    return *bend.IsInSight;
+    return *kept;
 }
 
 } // namespace tussel

@@ -23,21 +23,18 @@ private:
         /// From the end of the path that it belongs to.
         Fixed Distance;
         NavMesh::CornerIndex Corner;
-        /// Tested only once it matters.
+        /// Of a first bend, whether the start is in sight: tested only once it matters. A last bend's sight of the
+        /// target is kept toward the target.
         std::optional<bool> IsInSight;
     };
 
     /// A corner's distance to the target and whether it is in sight of it, each worked out once it matters and kept
     /// while the target stays where it was: a walker's goal seldom moves between searches.
     struct TowardTarget {
-        static constexpr Fixed UNKNOWN = -1;
-        static constexpr std::int8_t UNKNOWN_SIGHT = -1;
-
         /// The number of the target that it is for; 0 before any.
         std::uint32_t Target = 0;
-        Fixed Distance = UNKNOWN;
-        /// 1 or 0.
-        std::int8_t IsInSight = UNKNOWN_SIGHT;
+        std::optional<Fixed> Distance;
+        std::optional<bool> IsInSight;
     };
 
     struct Route {
@@ -64,10 +61,10 @@ private:
     /// The shortest route, if it is shorter than `limit`.
     std::optional<Route> FindRouteBelow(Fixed limit, FixedVector2 start, FixedVector2 target);
     void ListBends(Fixed limit, FixedVector2 start, FixedVector2 target);
-    bool IsInSight(Bend& bend, FixedVector2 end) const;
+    /// Whether the corner is in sight of the end, tested once: `kept` holds the answer.
+    bool IsInSight(std::optional<bool>& kept, FixedVector2 end, NavMesh::CornerIndex corner) const;
     /// For the target of the last listing of bends.
     TowardTarget& Toward(NavMesh::CornerIndex corner);
-    bool IsTargetInSight(NavMesh::CornerIndex corner);
 
     const NavMesh* m_mesh;
     std::vector<Bend> m_firstBends;

@@ -237,8 +237,6 @@ TEST_F(BotMatches, OfTheTutorialsTreesDoWhatTheirNamesSay) {
     EXPECT_THAT(Log.Errors(), IsEmpty());
 }
 
-// The bots play trees with their level decided, while a recording stores the trees as authored, which test the level
-// as they go: the replay shows that both play the same match.
 TEST_F(BotMatches, FindTheirTeamsHatchAndButtonByTheirTagsInTheirMode) {
     struct Case {
         const CompetitiveMode& Mode;
@@ -288,6 +286,8 @@ TEST_F(BotMatches, PressForCharactersInsideTheInputsOnlyAndReleaseAHoldWithItsAi
     }
 }
 
+// The bots play trees with their level decided, while a recording stores the trees as authored, which test the level
+// as they go: the replay shows that both play the same match.
 TEST_F(BotMatches, EndInEveryModeAtEveryLevelWithGoalsAndNoErrorAndPlayBackTheSame) {
     for (const CompetitiveMode& mode : COMPETITIVE_MODES) {
         for (const BotDifficulty level : {BotDifficulty::Easy, BotDifficulty::Medium, BotDifficulty::Hard}) {

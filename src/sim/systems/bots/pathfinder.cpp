@@ -69,7 +69,7 @@ bool Pathfinder::IsStraightPathBlocked(IBotFrame& frame, FixedVector2 position, 
 }
 
 bool Pathfinder::PrepareSearch(const SimMap& map) {
-    if (!m_pathFinder && !m_errorPrinted) {
+    if (!m_errorPrinted) {
         if (const NavMesh* mesh = map.FindNavMesh("NavMesh")) {
             m_pathFinder.emplace(*mesh);
         } else {

@@ -30,6 +30,8 @@ public:
     static bool IsStraightPathBlocked(IBotFrame& frame, FixedVector2 position, FixedVector2 pathPoint);
 
 private:
+    /// Builds the search, which a finder lacks until its first walk, from the map's mesh; a map without one is logged
+    /// once.
     bool PrepareSearch(const SimMap& map);
     TreeStatus Running(IBotFrame& frame, int characterId) const;
 

@@ -8,6 +8,8 @@
 #include "sim/state/modes/zoduv_adiz_game_mode_spec.h"
 #include "sim/systems/bots/tasks/bot_task.h"
 
+#include <algorithm>
+
 namespace tussel::bot_tasks {
 
 inline constexpr bool ANYONE = false;
@@ -119,7 +121,8 @@ inline Place MyTriggerButton(const Bot& bot) {
 }
 
 inline bool IsGemHatch(const StaticColliderInfo& collider) {
-    return collider.Tag == ZoduvAdizGameModeSpec::HATCH_1 || collider.Tag == ZoduvAdizGameModeSpec::HATCH_2;
+    return std::ranges::find(ZoduvAdizGameModeSpec::HATCH_TAGS, collider.Tag) !=
+           ZoduvAdizGameModeSpec::HATCH_TAGS.end();
 }
 
 inline bool LiesInGemHatch(IBotFrame& frame, FixedVector2 position) {
