@@ -8,8 +8,9 @@
 
 namespace tussel {
 
-/// `local` is the local player's entry, or the end for none, which leaves the first place empty. `teamOf` gives an
-/// entry's team, or nothing for an entry to leave out; the places of those stay empty, after the mates.
+/// `local` is the local player's entry, or the end for none: then no entry is a mate, and the first place goes to the
+/// last entry placed from the back. `teamOf` gives an entry's team, or nothing for an entry to leave out; the places
+/// of those stay empty, after the mates.
 template <class Entry, class TeamOf>
 std::vector<Entry> LocalTeamFirst(const std::vector<Entry>& entries, typename std::vector<Entry>::const_iterator local,
                                   TeamOf teamOf) {

@@ -40,6 +40,14 @@ const LevelCase LEVEL_CASES[] = {
     {"AbortingSequenceKeepsItsTests", BotDifficulty::Hard,
      R"({"Task": "Sequence", "abortType": "Self", "Children": ["IfHard", "Idle"]})",
      R"({"Task": "Sequence", "abortType": "Self", "Children": ["IfHard", "Idle"]})"},
+    // Once the aborting chain fails, its test watches the rest of the inner Selector, and not DoNothing after it.
+    {"TreeWithAnAbortStaysWhole", BotDifficulty::Easy,
+     R"({"Task": "Selector", "Children": [{"Task": "Selector", "Children": [
+         {"Task": "Sequence", "abortType": "LowerPriority", "Children": ["IfCanPickUpCollectible", "Idle"]}, "Wait"]},
+         {"Task": "Sequence", "Children": ["IfEasy", "DoNothing"]}]})",
+     R"({"Task": "Selector", "Children": [{"Task": "Selector", "Children": [
+         {"Task": "Sequence", "abortType": "LowerPriority", "Children": ["IfCanPickUpCollectible", "Idle"]}, "Wait"]},
+         {"Task": "Sequence", "Children": ["IfEasy", "DoNothing"]}]})"},
     {"DisabledTestIsNoTest", BotDifficulty::Hard,
      R"({"Task": "Sequence", "Children": [{"Task": "IfEasy", "Disabled": true}, "Idle"]})",
      R"({"Task": "Sequence", "Children": [{"Task": "IfEasy", "Disabled": true}, "Idle"]})"},

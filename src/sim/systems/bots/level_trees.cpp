@@ -36,9 +36,23 @@ bool IsPlain(const Json& task) {
     });
 }
 
-bool NamesTasks(const Json& task) {
+/// Whether `test` holds for the task or any task under it.
+bool AnyTask(const Json& task, bool (*test)(const Json&)) {
+    if (test(task)) {
+        return true;
+    }
     const Json* children = task.IsObject() ? task.Find("Children") : nullptr;
-    return (task.IsObject() && task.Find("Name")) || (children && std::ranges::any_of(children->AsArray(), NamesTasks));
+    return children &&
+           std::ranges::any_of(children->AsArray(), [&](const Json& child) { return AnyTask(child, test); });
+}
+
+bool IsNamed(const Json& task) {
+    return task.IsObject() && task.Find("Name");
+}
+
+bool Aborts(const Json& task) {
+    const Json* type = task.IsObject() ? task.Find("abortType") : nullptr;
+    return type && !(type->IsString() && type->AsString() == "None");
 }
 
 class LevelDecider {
@@ -120,12 +134,14 @@ private:
 } // namespace
 
 Json DecideLevelTests(const Json& outline, BotDifficulty level, const TreeTypeRegistry& types) {
-    if (NamesTasks(outline.At("Root"))) {
-        // Links name tasks that a decided tree might leave out.
+    const Json& root = outline.At("Root");
+    // Links name tasks that a decided tree might leave out. And a finished aborting parent hands its conditionals on
+    // to the nearest parent above it, which a dropped or merged chain would change.
+    if (AnyTask(root, IsNamed) || AnyTask(root, Aborts)) {
         return outline;
     }
     Json decided = outline;
-    decided["Root"] = LevelDecider(level, types).Decide(outline.At("Root")).Task;
+    decided["Root"] = LevelDecider(level, types).Decide(root).Task;
     return decided;
 }
 

@@ -7,7 +7,8 @@
 /// What is decided: a level test that is a plain leaf. A plain Sequence (no abort type, name or flags) drops the tests
 /// that pass and, when it starts with one that fails, fails at once; a plain Selector drops the children that fail at
 /// once. A plain Sequence or Selector that keeps one child becomes that child, and one that is the child of a plain
-/// chain of its own kind gives that chain its children. Anything else is kept as it stands.
+/// chain of its own kind gives that chain its children. Anything else is kept as it stands, and so is a whole tree
+/// that names a task or has a parent with an abort type.
 
 #include "sim/systems/bots/bot_difficulty.h"
 
