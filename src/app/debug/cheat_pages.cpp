@@ -137,6 +137,13 @@ void CheatGeneral::OpenCharacterPreview() {
 
 // The account page
 
+void CheatAccount::OnStart() {
+    // The field's hint is the default, which a delay stored in an earlier run would belie.
+    if (NotificationDelay) {
+        NotificationDelay->SetText(fmt::format("{}", UserSettings::Get(Setting::DEBUG_NOTIFICATION_DELAY)));
+    }
+}
+
 void CheatAccount::UnlockAllItems() {
     MetaGameClient::Instance().SendUnlockAllRequest(WeakHandle<const Trackable>(*this), nullptr);
 }

@@ -65,6 +65,9 @@ public:
 
     /// The private server's page of the player's items; none without an open session.
     static std::optional<std::string> InventoryEditorAddress();
+
+private:
+    void OnStart() override;
 };
 
 class CheatBots final : public Component {

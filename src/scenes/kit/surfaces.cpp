@@ -1,4 +1,5 @@
 #include "engine/ui/video_player.h"
+#include "menus/widgets/blur.h"
 #include "menus/widgets/panel_borders.h"
 #include "menus/widgets/rotations.h"
 #include "menus/widgets/safe_area_inset.h"
@@ -69,6 +70,14 @@ Ui<RawImage> UiNode::View() const {
     Ui view = Group("View").With<RawImage>();
     view->BlocksTouches = false;
     return view;
+}
+
+Ui<Blur> UiNode::Still() const {
+    Ui view = View().Named("Still");
+    Ui<Blur> blur = view.With<Blur>();
+    blur->UiImage = view;
+    blur->RenderOnOneFrame = true;
+    return blur;
 }
 
 Ui<VideoPlayer> UiNode::Video() const {

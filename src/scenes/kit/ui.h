@@ -71,6 +71,8 @@ public:
     Ui<tussel::Image> Icon(Art sprite, float size = 72) const;
     /// Fills its parent with a texture: set its Source.
     Ui<RawImage> View() const;
+    /// A View that shows a blurred still of what its Blur's cameras draw, taken in one frame when it is asked for.
+    Ui<Blur> Still() const;
     /// Fills its parent with a clip, in a rounded frame.
     Ui<VideoPlayer> Video() const;
     /// Turning rays and a glow, for behind a prize.

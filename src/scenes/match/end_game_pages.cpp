@@ -32,9 +32,7 @@ constexpr float BACKDROP_ALPHA = 0.82f;
 
 /// A blurred still of what the cameras show (all that draw to the screen, when none are given), under the page.
 Blur& StillBehind(Ui<> page, std::vector<WeakHandle<Camera>> cameras) {
-    Ui<Blur> blur = page.View().Named("StillBehind").With<Blur>();
-    blur->UiImage = blur.Object().Find<RawImage>();
-    blur->RenderOnOneFrame = true;
+    Ui<Blur> blur = page.Still();
     blur->Cameras = std::move(cameras);
     return *blur;
 }

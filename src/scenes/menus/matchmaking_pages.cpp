@@ -81,10 +81,7 @@ void BuildItemSelection(Ui<> view, MatchLoadingPage& loading) {
     loading.ItemSelectionView = selection;
     selection.ViewParent = loading.Owner();
     selection.ItemCardView = BuildItemCard;
-    Ui<Blur> blur = screen.View().With<Blur>();
-    blur->UiImage = blur.Object().Find<RawImage>();
-    blur->RenderOnOneFrame = true;
-    selection.BlurImage = blur;
+    selection.BlurImage = screen.Still();
     screen.Image({}, SHADE);
 
     Ui safe = screen.SafeArea();

@@ -194,6 +194,21 @@ TEST(DeveloperMenu, NumberFieldsTakeOnlyFiniteNumbers) {
     EXPECT_EQ(UserSettings::Get(Setting::DEBUG_NOTIFICATION_DELAY), 5.0f);
 }
 
+// The field's hint is the default, so it must not stand for a delay stored in an earlier run.
+TEST(DeveloperMenu, TheReminderDelayFieldShowsTheStoredDelay) {
+    TestWorld world;
+    UserSettings::Set(Setting::DEBUG_NOTIFICATION_DELAY, 30.0f);
+    const CheatAccount& account = world.Scene().Instantiate(
+        [](SceneObject& root) -> CheatAccount& {
+            auto& page = root.Add<CheatAccount>();
+            page.NotificationDelay = root.AddChild("Delay").Add<TextField>();
+            return page;
+        },
+        "Account");
+    world.Step();
+    EXPECT_EQ(account.NotificationDelay->Text(), "30");
+}
+
 TEST(DeveloperMenu, TheBuildTextShowsFiveCharactersOfTheCommitAtMost) {
     EXPECT_EQ(CheatGeneral::DescribeBuild("2.5", "0123456789", "Staging"), "Version: 2.5 (01234) / Server: Staging");
     EXPECT_EQ(CheatGeneral::DescribeBuild("2.5", "abc", "Development"), "Version: 2.5 (abc) / Server: Development");

@@ -106,6 +106,23 @@ TEST(Button, ClicksOnlyOnAReleaseOverItWhileUsable) {
     }
 }
 
+// As a tag over its card: once the pressed button has shrunk off the finger, the spot shows what the press also hit,
+// and the tap is still the button's, unless something new came over the spot.
+TEST(Button, AStillTapClicksAButtonThatShrankOffTheFingerOverWhatLayBehindIt) {
+    for (const bool covered : {false, true}) {
+        TestCanvas ui;
+        AddAt<Image>(ui.Root, LEFT_BOX);
+        auto& button = AddOnImage<SpyButton>(ui.Root, LEFT_BOX);
+        ui.Touch(LEFT_BOX.Center());
+        button.Owner().SetLocalScale(0);
+        if (covered) {
+            AddAt<Image>(ui.Root, LEFT_BOX);
+        }
+        ui.Lift();
+        EXPECT_EQ(button.Events, covered ? "du" : "duc") << covered;
+    }
+}
+
 TEST(Button, FollowsTwoFingersAtOnceAndSurvivesBeingDestroyedUnderOne) {
     TestCanvas ui;
     auto& left = AddOnImage<SpyButton>(ui.Root, LEFT_BOX);

@@ -67,15 +67,16 @@ TEST(SmallComponents, SelfDestructEndsItsObjectOnTimeEvenWhenHidden) {
     SceneObject& object = world.Scene().AddChild("Doomed");
     object.Add<SelfDestruct>().SelfDestructIn = 1;
     const WeakHandle<SceneObject> doomed = object;
-    SceneObject& keeper = world.Scene().AddChild("Keeper");
-    keeper.Add<SelfDestruct>().SelfDestructIn = 0;
+    // No time set, no end.
+    const WeakHandle<SceneObject> keeper = world.Scene().AddChild("Keeper");
+    keeper->Add<SelfDestruct>().SelfDestructIn = 0;
     world.Run(0.5f);
     object.SetActive(false);
     EXPECT_TRUE(doomed);
     world.Run(0.6f);
     EXPECT_FALSE(doomed);
     world.Run(5);
-    EXPECT_EQ(keeper.Name, "Keeper");
+    EXPECT_TRUE(keeper);
 }
 
 TEST(SmallComponents, MovedObjectsStayWhereTheyAreInTheWorld) {
