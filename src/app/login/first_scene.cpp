@@ -10,6 +10,7 @@
 #include "menus/catalog/inventory_helpers.h"
 #include "menus/catalog/item_catalog.h"
 #include "services/telemetry/analytics.h"
+#include "view/tutorial/tutorial_flow.h"
 
 namespace tussel {
 namespace {
@@ -61,7 +62,7 @@ void StartFirstPracticeMatch() {
     state.MainMenuViewToLoad = ApplicationState::MainMenuView::Main;
     state.CurrentMatchType = ApplicationState::MatchType::PredefinedLocal;
     state.SceneToLoad.clear();
-    UserSettings::SelectTutorialLoadout();
+    TutorialFlow::SetupTutorialCharacter();
     OrvaneSession::SendAnalytics("FTUE practice match starting");
     World::Current().LoadScene(SceneNames::FIRST_PRACTICE_MATCH);
 }

@@ -52,8 +52,4 @@ void SelectLoadout(const std::string& characterId, const std::string& weaponId, 
     Set(Setting::SelectedHat(characterId), hatId);
 }
 
-void SelectTutorialLoadout() {
-    SelectLoadout("Dadi", "Weapon2_Dadi", "Hat2_Dadi");
-}
-
 } // namespace tussel::UserSettings

@@ -26,7 +26,5 @@ void DeleteAll();
 
 /// Stores a character as the selected one, together with its weapon and hat.
 void SelectLoadout(const std::string& characterId, const std::string& weaponId, const std::string& hatId);
-/// Stores the fighter and items that the tutorial and the first practice match are played with.
-void SelectTutorialLoadout();
 
 } // namespace tussel::UserSettings

@@ -3,7 +3,6 @@
 #include "app/pages/main_menu_manager.h"
 #include "app/session/orvane_session.h"
 #include "app/state/scene_names.h"
-#include "app/state/user_settings.h"
 #include "backend/meta_game_client.h"
 #include "match/loading/match_loading_page.h"
 #include "match/matchmaking/matchmaking_page.h"
@@ -12,6 +11,7 @@
 #include "menus/game_modes/game_mode_button.h"
 #include "menus/game_modes/game_mode_info_page.h"
 #include "menus/widgets/transform_category.h"
+#include "view/tutorial/tutorial_flow.h"
 
 namespace tussel {
 
@@ -108,7 +108,7 @@ void GameModeSelectionPage::StartTutorial() {
     ApplicationState& state = ApplicationState::Instance();
     state.MainMenuViewToLoad = ApplicationState::MainMenuView::GameModeSelection;
     state.CurrentMatchType = ApplicationState::MatchType::PredefinedLocal;
-    UserSettings::SelectTutorialLoadout();
+    TutorialFlow::SetupTutorialCharacter();
     state.SceneToLoad = SceneNames::TUTORIAL;
     OrvaneSession::SendAnalytics("Tutorial starting");
     if (MainMenuManager* manager = MainMenuManager::Instance()) {

@@ -91,9 +91,13 @@ void TutorialFinger::OnUpdate() {
     Hand->SetLocalScale(Vector3(scale, fromAbove ? -scale : scale, 1));
 }
 
+void TutorialFlow::SetupTutorialCharacter() {
+    UserSettings::SelectLoadout("Dadi", "Weapon2_Dadi", "Hat2_Dadi");
+}
+
 void TutorialFlow::OnWake() {
     m_stepStartingTime = Time::Now();
-    UserSettings::SelectTutorialLoadout();
+    SetupTutorialCharacter();
     BlackScreen->Owner().SetActive(true);
     StartRoutine(FadeBlackScreen(Color::BLACK, Color::CLEAR, 1));
 }

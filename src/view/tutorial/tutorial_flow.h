@@ -63,6 +63,10 @@ public:
     std::string WallDestroyEffect;
     Texts Text;
 
+    /// Stores the tutorial's own fighter and loadout as the player's selection; the menus call it too, before the
+    /// tutorial or the first practice match loads.
+    static void SetupTutorialCharacter();
+
     TutorialState CurrentState() const { return m_currentState; }
 
 private:
