@@ -1,10 +1,12 @@
 // Reads a player's record as another client of the match sends it, and checks that what was read writes back the same.
 // A record that reads is then handed to a match under way as that player's: whatever the match keeps of it, it must
-// still be able to take a snapshot for a player who rejoins. (One that does not read, the match refuses as this does.)
+// still be able to take a snapshot for a player who rejoins. (One that does not read, the match refuses as this does;
+// one longer than a peer may send never reaches it.)
 
 #include "base/log.h"
 #include "fuzz/match_under_way.h"
 #include "lockstep/serialization/sim_bit_stream.h"
+#include "lockstep/session/lockstep_input.h"
 #include "sim/state/config/runtime_player.h"
 
 #include <cstdlib>
@@ -22,6 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
     } catch (const BitStreamError&) {
+        return 0;
+    }
+    if (bytes.size() > LockstepTickInput::MAX_PLAYER_DATA_BYTES) {
         return 0;
     }
     SimGame game;

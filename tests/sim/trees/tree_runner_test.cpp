@@ -128,8 +128,8 @@ TEST(TreeRunner, ATreeThatRestartsItselfYields) {
     EXPECT_EQ(RunningTree(Outline(Node("Sequence", {Do("aS"), "'RestartBehaviorTree'"}))).Run(2), "(aS)|(aS) Running");
 }
 
-// A restart through the runner keeps the parents' loops of the tick, which go on with the new run; a new run after
-// disabling, and a stopped or paused tree, end the tick.
+// A restart through the runner keeps the parents' loops of the tick, which go on with the new run, until a second
+// restart; a new run after disabling, and a stopped or paused tree, end the tick.
 TEST(TreeRunner, ATaskMayEndPauseOrRestartItsOwnTreeInTheMiddleOfATick) {
     const std::string stop = "{'Task':'StopBehaviorTree'}";
     const std::string pause = "{'Task':'StopBehaviorTree','pauseBehavior':true}";
@@ -141,6 +141,7 @@ TEST(TreeRunner, ATaskMayEndPauseOrRestartItsOwnTreeInTheMiddleOfATick) {
         {Node("Sequence", {Do("aS"), stop, Do("cS")}), "(aS) Inactive"},
         {Node("Sequence", {Do("aS"), Node("ReturnSuccess", {pause}), Do("cS")}), "(aS) Inactive"},
         {Node("Selector", {Do("aF"), Node("Sequence", {restart, Do("cS")})}), "(aF)|(aF)|(aF) Running"},
+        {Node("Sequence", {Do("aS"), Do("bT")}), "(aS)(bT)(aS)(bT)|(aS)(bT)(aS)(bT)|(aS)(bT)(aS)(bT) Running"},
     });
 }
 

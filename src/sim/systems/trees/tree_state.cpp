@@ -120,6 +120,7 @@ template <class Visit> decltype(auto) WithOwnHooks(bool isParent, KnownParent ki
 void TreeState::Tick() {
     m_tickedRun = m_run;
     m_executionCount = 0;
+    m_restartedInTick = false;
     ReevaluateParentTasks();
     ReevaluateConditionalTasks();
     for (int stack = StackCount() - 1; stack >= 0 && IsTickAlive(); --stack) {
@@ -466,6 +467,11 @@ void TreeState::Restart() {
     }
     ForEachTask(&TreeTask::OnBehaviorRestart);
     m_instance.OnBehaviorRestart.Invoke(m_instance);
+    // The parents' loops of a tick go on after a restart, so a task that restarts its tree each time it runs would
+    // keep its tick from ever ending: a second restart within one tick ends the tick's run.
+    if (std::exchange(m_restartedInTick, true)) {
+        ++m_run;
+    }
     PushRoot();
 }
 

@@ -183,6 +183,8 @@ private:
     int m_executionCount = 0;
     unsigned m_run = 0;
     unsigned m_tickedRun = 0;
+    /// Since the last tick began.
+    bool m_restartedInTick = false;
 };
 
 } // namespace tussel
