@@ -137,7 +137,7 @@ Json DecideLevelTests(const Json& outline, BotDifficulty level, const TreeTypeRe
     const Json& root = outline.At("Root");
     // Links name tasks that a decided tree might leave out. And a finished aborting parent hands its conditionals on
     // to the nearest parent above it, which a dropped or merged chain would change.
-    if (AnyTask(root, IsNamed) || AnyTask(root, Aborts)) {
+    if (AnyTask(root, [](const Json& task) { return IsNamed(task) || Aborts(task); })) {
         return outline;
     }
     Json decided = outline;
