@@ -5,11 +5,13 @@
 #include "local/server/backend/database.h"
 #include "menus/catalog/inventory_helpers.h"
 #include "menus/catalog/item_catalog.h"
+#include "menus/game_modes/game_mode_button.h"
 #include "menus/game_modes/game_mode_selection_page.h"
 #include "menus/rewards/chest_open_page.h"
 #include "menus/rewards/gacha_box_progress_bar.h"
 #include "menus/shop/shop_page.h"
 #include "menus/trophy_road/trophy_road_page.h"
+#include "menus/widgets/buttons.h"
 #include "scenes/kit/ui.h"
 #include "scenes/menus/main_menu_scene.h"
 
@@ -88,19 +90,37 @@ TEST_F(GrantedRewards, AReachedRoadStepIsClaimedOnceAndAFailedClaimStaysClaimabl
     EXPECT_EQ(Game.Events("Trophy road reward claimed").size(), 2u);
 }
 
-TEST_F(GrantedRewards, AGameModeWonOnTheRoadIsUnlockedOnTheModesPage) {
+TEST_F(GrantedRewards, AGameModeWonOnTheRoadIsSeenToUnlockOnTheModesPage) {
     Grant({{500, 2, 20}, {800, 3, 1}});
     auto& road = Game.Find<TrophyRoadPage>();
+    auto& modes = Game.Find<GameModeSelectionPage>();
+    const auto card = [&] { return modes.Buttons().at(BattleType::Zoduvadiz); };
     Open(road);
     Game.Run(1.5);
     ASSERT_EQ(Card(3).GetReward().Type, TrophyRoadRewards::RewardType::GameMode);
     ASSERT_EQ(Card(3).Status(), RewardStatus::ReadyToClaim);
 
-    Card(3).ClaimGameMode();
+    Game.Drive("tap-text \"ZODU'V ADIZ\"");
     Game.RunUntil([&] { return Current() != &road; }, 10);
-    EXPECT_EQ(Current(), &Game.Find<GameModeSelectionPage>());
+    EXPECT_EQ(Current(), &modes);
     EXPECT_EQ(Game.Events("Trophy road reward claimed").size(), 1u);
     EXPECT_EQ(MetaGameConfig::Instance().GetItemCount("TrophyRoad_3"), 0);
+    // The claim's reply has put the mode in the store before the page opened; its card still starts locked.
+    EXPECT_TRUE(InventoryHelpers::ItemIsUnlocked("GameMode_ZoduvAdiz"));
+    EXPECT_FALSE(card()->Button->Interactable);
+    EXPECT_TRUE(card()->LockedImages.front()->IsActive());
+    Game.Run(0.3);
+    Game.Shot("modes_unlocking");
+    Game.Run(0.3);
+    EXPECT_TRUE(card()->Button->Interactable);
+    EXPECT_FALSE(card()->LockedImages.front()->IsActive());
+    Game.Shot("modes_unlocked");
+
+    // One visit uses the unlock up: the next shows the mode open at once, on cards built anew.
+    MainMenuManager::Instance()->MoveToGameModeSelection();
+    EXPECT_TRUE(card()->Button->Interactable);
+    EXPECT_EQ(modes.GameModeList->ChildCount(), 3);
+    EXPECT_TRUE(Game.Logged.Errors().empty());
 }
 
 TEST_F(GrantedRewards, ATierBoxSpendsItsKeysAndShowsWhatItGave) {
