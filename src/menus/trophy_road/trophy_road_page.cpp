@@ -127,6 +127,15 @@ void TrophyRoadReward::ShowOnly(const WeakHandle<SceneObject>& card) const {
     }
 }
 
+const RectTransform& TrophyRoadReward::ShownCard() const {
+    for (const SceneObject* card : {&GenericReward.Button->Owner(), &ChestReward.Button->Owner(), LeagueReward.Get()}) {
+        if (card && card->IsActive()) {
+            return card->Get<RectTransform>();
+        }
+    }
+    return Owner().Get<RectTransform>();
+}
+
 void TrophyRoadReward::HideReward() const {
     ShowOnly({});
 }
@@ -409,8 +418,7 @@ Routine TrophyRoadPage::SetTrophyMarkerPosition() {
         co_await Wait::NextFrame();
     }
     if (m_firstReadyToClaimReward) {
-        ScrollManager->ScrollToItemMiddle(
-            m_firstReadyToClaimReward->Owner().FindInParents<TrophyRoadComponent>()->Owner().Get<RectTransform>());
+        ScrollManager->ScrollToItemMiddle(m_firstReadyToClaimReward->ShownCard());
     } else {
         ScrollToTrophyMarker();
     }
@@ -420,8 +428,7 @@ Routine TrophyRoadPage::SetTrophyMarkerPosition() {
 
 void TrophyRoadPage::ScrollToTrophyMarker() {
     if (m_trophyProgressComponent) {
-        ScrollManager->ScrollToItemMiddle(
-            m_trophyProgressComponent->Owner().FindInParents<TrophyRoadComponent>()->Owner().Get<RectTransform>());
+        ScrollManager->ScrollToItemMiddle(m_trophyProgressComponent->Owner().Get<RectTransform>());
     }
 }
 

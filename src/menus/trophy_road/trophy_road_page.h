@@ -77,6 +77,8 @@ public:
 
     const Reward& GetReward() const { return m_reward; }
     RewardStatus Status() const { return m_status; }
+    /// The one of its three cards that it shows.
+    const RectTransform& ShownCard() const;
     bool HasRenderer() const { return static_cast<bool>(m_renderer); }
 
 private:

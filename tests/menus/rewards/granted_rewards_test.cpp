@@ -12,6 +12,7 @@
 #include "menus/shop/shop_page.h"
 #include "menus/trophy_road/trophy_road_page.h"
 #include "menus/widgets/buttons.h"
+#include "menus/widgets/smooth_scroll_manager.h"
 #include "scenes/kit/ui.h"
 #include "scenes/menus/main_menu_scene.h"
 
@@ -25,7 +26,7 @@ using RewardStatus = TrophyRoadReward::RewardStatus;
 /// A player who has been given items behind the game's back, and has logged in again to see them.
 class GrantedRewards : public testing::Test {
 protected:
-    void Grant(std::initializer_list<std::tuple<int, int, int>> items) {
+    void Grant(const std::vector<std::tuple<int, int, int>>& items) {
         Database database(Game.Server.Options.DataFolder / "backend.sqlite");
         const std::string uid = MetaGameClient::Instance().PlayerId();
         for (const auto& [category, subcategory, count] : items) {
@@ -88,6 +89,30 @@ TEST_F(GrantedRewards, AReachedRoadStepIsClaimedOnceAndAFailedClaimStaysClaimabl
     Game.RunUntil([&] { return Current() != &road; }, 10);
     EXPECT_EQ(Current(), &Game.Find<ChestOpenPage>());
     EXPECT_EQ(Game.Events("Trophy road reward claimed").size(), 2u);
+}
+
+TEST_F(GrantedRewards, TheRoadOpensWithTheFirstClaimableCardElseTheMarkerInTheMiddle) {
+    const auto road = [&]() -> TrophyRoadPage& { return Game.Find<TrophyRoadPage>(); };
+    const auto middleOf = [](const RectTransform& area) { return area.ScreenRect().Center().x; };
+    const auto marker = [&]() -> const RectTransform& { return road().Marker()->Owner().Get<RectTransform>(); };
+    const struct {
+        std::vector<std::tuple<int, int, int>> Granted;
+        std::function<const RectTransform&()> Centred;
+        const char* Shot;
+    } cases[] = {
+        // Between the sixth and the seventh step, with nothing to claim.
+        {{{500, 2, 40}}, marker, "trophy_road_marker"},
+        // The sixth step's power points can be claimed, though the marker is further on.
+        {{{800, 6, 1}}, [&]() -> const RectTransform& { return Card(6).ShownCard(); }, "trophy_road_claimable_card"},
+    };
+    for (const auto& test : cases) {
+        Grant(test.Granted);
+        Open(road());
+        Game.Run(1.5);
+        Game.Shot(test.Shot);
+        ASSERT_TRUE(road().SetupReady());
+        EXPECT_NEAR(middleOf(test.Centred()), middleOf(road().ScrollManager->View->Area()), 2) << test.Shot;
+    }
 }
 
 TEST_F(GrantedRewards, AGameModeWonOnTheRoadIsSeenToUnlockOnTheModesPage) {
