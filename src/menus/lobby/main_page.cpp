@@ -263,6 +263,7 @@ void MainPage::UpdateSoftCurrencyCount() const {
 void MainPage::ShowKeys(std::int64_t keys) {
     m_keysShown = keys;
     if (KeyProgress) {
+        KeyProgress->TierUpNotYetShown = m_tierUpgradeIsActive;
         KeyProgress->SetProgress(static_cast<int>(keys),
                                  static_cast<int>(MetaGameConfig::Instance().KeyGachaPriceInKeys()));
     }
