@@ -122,6 +122,9 @@ void MainPage::OnEnter() {
     if (LeagueName) {
         LeagueName->Text = tier.VisualName;
     }
+    if (KeyProgress) {
+        KeyProgress->TierUpNotYetShown = m_tierUpgradeIsActive;
+    }
     UpdateLeagueProgress();
     m_subscriptions.push_back(MetaGameConfig::Instance().Inventory.OnUpdated.Add([this] { OnInventoryUpdated(); }));
     OnInventoryUpdated();
@@ -263,7 +266,6 @@ void MainPage::UpdateSoftCurrencyCount() const {
 void MainPage::ShowKeys(std::int64_t keys) {
     m_keysShown = keys;
     if (KeyProgress) {
-        KeyProgress->TierUpNotYetShown = m_tierUpgradeIsActive;
         KeyProgress->SetProgress(static_cast<int>(keys),
                                  static_cast<int>(MetaGameConfig::Instance().KeyGachaPriceInKeys()));
     }
