@@ -136,9 +136,12 @@ TEST_F(GrantedRewards, AGameModeWonOnTheRoadIsSeenToUnlockOnTheModesPage) {
     EXPECT_TRUE(card()->LockedImages.front()->IsActive());
     Game.Run(0.3);
     Game.Shot("modes_unlocking");
+    EXPECT_FALSE(card()->Button->Interactable);
     Game.Run(0.3);
     EXPECT_TRUE(card()->Button->Interactable);
     EXPECT_FALSE(card()->LockedImages.front()->IsActive());
+    // Only the mode just won opens; one still to be won stays locked.
+    EXPECT_FALSE(modes.Buttons().at(BattleType::Zezovedoru)->Button->Interactable);
     Game.Shot("modes_unlocked");
 
     // One visit uses the unlock up: the next shows the mode open at once, on cards built anew.
