@@ -120,16 +120,19 @@ void TrophyRoadReward::Card::ShowStatus(RewardStatus status, bool isNextGoal) co
     }
 }
 
+std::array<WeakHandle<SceneObject>, 3> TrophyRoadReward::Cards() const {
+    return {GenericReward.Button->Owner(), ChestReward.Button->Owner(), LeagueReward};
+}
+
 void TrophyRoadReward::ShowOnly(const WeakHandle<SceneObject>& card) const {
-    for (const WeakHandle<SceneObject>& each : {WeakHandle<SceneObject>(GenericReward.Button->Owner()),
-                                                WeakHandle<SceneObject>(ChestReward.Button->Owner()), LeagueReward}) {
+    for (const WeakHandle<SceneObject>& each : Cards()) {
         each->SetActive(each == card);
     }
 }
 
 const RectTransform& TrophyRoadReward::ShownCard() const {
-    for (const SceneObject* card : {&GenericReward.Button->Owner(), &ChestReward.Button->Owner(), LeagueReward.Get()}) {
-        if (card && card->IsActive()) {
+    for (const WeakHandle<SceneObject>& card : Cards()) {
+        if (card->IsActive()) {
             return card->Get<RectTransform>();
         }
     }

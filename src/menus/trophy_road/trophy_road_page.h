@@ -12,6 +12,7 @@
 #include "menus/trophy_road/trophy_road_rewards.h"
 #include "menus/widgets/renderer_texture_pooling.h"
 
+#include <array>
 #include <set>
 
 namespace tussel {
@@ -86,6 +87,8 @@ private:
     void OnDisable() override { FreeRenderer(); }
 
     void SetupGenericReward(RewardStatus status, const Sprite& icon, const std::string& name, bool isNextGoal) const;
+    /// The generic card, the box card and the league card.
+    std::array<WeakHandle<SceneObject>, 3> Cards() const;
     /// Shows one of the three kinds of card.
     void ShowOnly(const WeakHandle<SceneObject>& card) const;
     bool Shows3D() const;
