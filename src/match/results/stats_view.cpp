@@ -43,8 +43,8 @@ int CoinsOf(const Character& character) {
     return 0;
 }
 
-std::string Prefixed(const char* prefix, int value) {
-    return (value > 0 ? prefix : "") + NumberText(static_cast<float>(value));
+StatsView::Stat Signed(std::string label, const char* prefix, int value) {
+    return {std::move(label), NumberText(static_cast<float>(value)), value > 0 ? prefix : ""};
 }
 
 } // namespace
@@ -57,8 +57,8 @@ std::optional<StatsView::Stat> StatsView::StatFor(StatType type, const StatsTrac
     case StatType::DamageDealt: return Stat{"DAMAGE DEALT", NumberText(tracker.DamageDealt.ToFloat())};
     case StatType::DamageTaken: return Stat{"DAMAGE TAKEN", NumberText(tracker.DamageTaken.ToFloat())};
     case StatType::ArenaCoins: return Stat{"COINS", number(coins)};
-    case StatType::MaxCoinsCollected: return Stat{"MAX COINS COLLECTED", Prefixed("+", tracker.MaxCoinsCollected)};
-    case StatType::CoinsDropped: return Stat{"COINS DROPPED", Prefixed("-", tracker.CoinsDropped)};
+    case StatType::MaxCoinsCollected: return Signed("MAX COINS COLLECTED", "+", tracker.MaxCoinsCollected);
+    case StatType::CoinsDropped: return Signed("COINS DROPPED", "-", tracker.CoinsDropped);
     case StatType::Goals: return Stat{"GOALS", number(tracker.Goals)};
     case StatType::ApplesCarriedToHatch: return Stat{"GEMS CARRIED", number(tracker.GemsCarriedToHatch)};
     case StatType::ApplesScoredWithButton: return Stat{"GEMS SCORED", number(tracker.GemsScoredWithButton)};
@@ -94,7 +94,7 @@ void StatsCard::Init(EntityHandle handle, std::shared_ptr<Texture> portrait, con
         }
         if (i < StatKeys.size()) {
             StatKeys[i]->Text = stat->Label;
-            StatValues[i]->Text = stat->Value;
+            StatValues[i]->Text = stat->RowText();
         } else {
             ResultIcon->Source = friendly ? mode->LocalTeamScoreIcon : mode->OppositeTeamScoreIcon;
             ResultValue->Text = stat->Value;

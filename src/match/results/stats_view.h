@@ -41,9 +41,13 @@ public:
 /// mode shows. It reports the match, and hands the local player's character to the rewards page.
 class StatsView final : public EndGamePage {
 public:
+    /// A row shows the sign before the number; the result box under the rows shows the number alone.
     struct Stat {
         std::string Label;
         std::string Value;
+        std::string Prefix;
+
+        std::string RowText() const { return Prefix + Value; }
     };
 
     static constexpr float PORTRAIT_SCALE = 0.5f;

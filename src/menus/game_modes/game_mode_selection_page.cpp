@@ -25,11 +25,14 @@ void GameModeSelectionPage::OnEnter() {
             break;
         }
         GameModeButton& button = GameModeList->Instantiate(CardTemplate, "GameMode" + mode.ID);
-        if (InventoryHelpers::ItemIsUnlocked(mode.UnlockItem())) {
+        // The claim on the trophy road has put the mode's item in the store before this page opens, so the mode
+        // just won starts locked whatever the store says, and is seen to open.
+        const bool justWon = mode.ID == m_unlockedGameModeUniqueId;
+        if (!justWon && InventoryHelpers::ItemIsUnlocked(mode.UnlockItem())) {
             MakeUnlocked(button, mode);
         } else {
             button.InitializeLockedButton(mode, trophies);
-            if (mode.ID == m_unlockedGameModeUniqueId) {
+            if (justWon) {
                 StartRoutine(UnlockGameMode(button, mode));
             }
         }

@@ -26,7 +26,10 @@ void HowToUseItemPopup::Setup(const ItemData& itemData) {
 
 void HowToUseItemPopup::Bounce() const {
     if (WindowArea && !ScaleAnimationParts.empty()) {
-        Tweens::PopIn(*WindowArea, ScaleAnimationParts);
+        // A bounce from the size the window has, not a message's growth from nothing: from one item to the next the
+        // window stays in sight.
+        Tweens::Cancel(*WindowArea);
+        Tweens::ScaleThrough(*WindowArea, ScaleAnimationParts, Ease::CubicOut);
     }
 }
 

@@ -122,6 +122,9 @@ void MainPage::OnEnter() {
     if (LeagueName) {
         LeagueName->Text = tier.VisualName;
     }
+    if (KeyProgress) {
+        KeyProgress->TierUpNotYetShown = m_tierUpgradeIsActive;
+    }
     UpdateLeagueProgress();
     m_subscriptions.push_back(MetaGameConfig::Instance().Inventory.OnUpdated.Add([this] { OnInventoryUpdated(); }));
     OnInventoryUpdated();

@@ -164,7 +164,8 @@ std::vector<ChestOpenPage::ChestItem> ChestOpenPage::GetChestItems(const std::op
         ItemList random;
         for (int i = 0; i < 4; ++i) {
             const DataObject& object = ItemCatalog::Current().GetRandomDataObject();
-            if (const auto type = config.Ids().find(object.UniqueId); type != config.Ids().end()) {
+            // The backend's names key the item types: a character's is not its catalog id.
+            if (const auto type = config.Ids().find(object.GetInventoryId()); type != config.Ids().end()) {
                 random.push_back({.type = type->second, .value = 30});
             }
         }

@@ -17,12 +17,8 @@ constexpr int PREVIEWED_CHARACTERS = 2;
 
 } // namespace
 
-const TierData& PlayerTierData(bool beforePendingTierUp) {
-    const MetaGameClient& client = MetaGameClient::Instance();
-    int tier = client.PlayerTier();
-    if (beforePendingTierUp && client.HasPendingTierProgress()) {
-        --tier;
-    }
+const TierData& PlayerTierData(bool beforeTierUp) {
+    const int tier = MetaGameClient::Instance().PlayerTier() - (beforeTierUp ? 1 : 0);
     const TierCollection& tiers = TierCollection::Current();
     return tiers.Tiers().at(TierIndex(tier, tiers));
 }
@@ -78,8 +74,7 @@ void GachaBoxProgressBar::SetState(bool completed) {
     CompletedImage->SetActive(completed);
     NotificationImage->SetActive(completed);
     m_active = completed;
-    // The box stays the old tier's until the tier-up has been celebrated.
-    const TierData& tier = PlayerTierData(true);
+    const TierData& tier = PlayerTierData(TierUpNotYetShown);
     GachaBoxImage->Source = tier.GachaBox;
     Title->Text = completed ? COMPLETED_TITLE : tier.BoxName;
 }

@@ -45,6 +45,9 @@ public:
     WeakHandle<tussel::ChestPreviewPopup> PreviewPopup;
     WeakHandle<ChestOpenPage> ChestOpeningPopup;
     WeakHandle<Image> GachaBoxImage;
+    /// The lobby holds a tier-up back until it has been celebrated; till then the box is the old tier's, as the
+    /// lobby's emblem is. The lobby's entry has already taken the tier-up off the backend's list by then.
+    bool TierUpNotYetShown = false;
 
     void SetProgress(int currentProgress, int targetProgress);
     void IncreaseByAmount(int amount) { SetProgress(m_currentProgress + amount, m_targetProgress); }
@@ -65,7 +68,7 @@ private:
     int m_targetProgress = 0;
 };
 
-/// The tier a box stands for: the player's, clamped to the catalog.
-const TierData& PlayerTierData(bool beforePendingTierUp);
+/// The tier a box stands for: the player's, or the one before it, clamped to the catalog.
+const TierData& PlayerTierData(bool beforeTierUp);
 
 } // namespace tussel

@@ -120,11 +120,23 @@ void TrophyRoadReward::Card::ShowStatus(RewardStatus status, bool isNextGoal) co
     }
 }
 
+std::array<WeakHandle<SceneObject>, 3> TrophyRoadReward::Cards() const {
+    return {GenericReward.Button->Owner(), ChestReward.Button->Owner(), LeagueReward};
+}
+
 void TrophyRoadReward::ShowOnly(const WeakHandle<SceneObject>& card) const {
-    for (const WeakHandle<SceneObject>& each : {WeakHandle<SceneObject>(GenericReward.Button->Owner()),
-                                                WeakHandle<SceneObject>(ChestReward.Button->Owner()), LeagueReward}) {
+    for (const WeakHandle<SceneObject>& each : Cards()) {
         each->SetActive(each == card);
     }
+}
+
+const RectTransform& TrophyRoadReward::ShownCard() const {
+    for (const WeakHandle<SceneObject>& card : Cards()) {
+        if (card->IsActive()) {
+            return card->Get<RectTransform>();
+        }
+    }
+    return Owner().Get<RectTransform>();
 }
 
 void TrophyRoadReward::HideReward() const {
@@ -409,8 +421,7 @@ Routine TrophyRoadPage::SetTrophyMarkerPosition() {
         co_await Wait::NextFrame();
     }
     if (m_firstReadyToClaimReward) {
-        ScrollManager->ScrollToItemMiddle(
-            m_firstReadyToClaimReward->Owner().FindInParents<TrophyRoadComponent>()->Owner().Get<RectTransform>());
+        ScrollManager->ScrollToItemMiddle(m_firstReadyToClaimReward->ShownCard());
     } else {
         ScrollToTrophyMarker();
     }
@@ -420,8 +431,7 @@ Routine TrophyRoadPage::SetTrophyMarkerPosition() {
 
 void TrophyRoadPage::ScrollToTrophyMarker() {
     if (m_trophyProgressComponent) {
-        ScrollManager->ScrollToItemMiddle(
-            m_trophyProgressComponent->Owner().FindInParents<TrophyRoadComponent>()->Owner().Get<RectTransform>());
+        ScrollManager->ScrollToItemMiddle(m_trophyProgressComponent->Owner().Get<RectTransform>());
     }
 }
 

@@ -12,6 +12,7 @@
 #include "menus/trophy_road/trophy_road_rewards.h"
 #include "menus/widgets/renderer_texture_pooling.h"
 
+#include <array>
 #include <set>
 
 namespace tussel {
@@ -77,6 +78,8 @@ public:
 
     const Reward& GetReward() const { return m_reward; }
     RewardStatus Status() const { return m_status; }
+    /// The one of its three cards that it shows.
+    const RectTransform& ShownCard() const;
     bool HasRenderer() const { return static_cast<bool>(m_renderer); }
 
 private:
@@ -84,6 +87,8 @@ private:
     void OnDisable() override { FreeRenderer(); }
 
     void SetupGenericReward(RewardStatus status, const Sprite& icon, const std::string& name, bool isNextGoal) const;
+    /// The generic card, the box card and the league card.
+    std::array<WeakHandle<SceneObject>, 3> Cards() const;
     /// Shows one of the three kinds of card.
     void ShowOnly(const WeakHandle<SceneObject>& card) const;
     bool Shows3D() const;

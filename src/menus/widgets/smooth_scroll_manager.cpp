@@ -28,6 +28,14 @@ float PivotOffset(ScrollAlignment alignment, int axis) {
     return 0;
 }
 
+/// How far the point that the alignments count from lies from the item's pivot: the left edge across, the middle up
+/// and down. Items whose pivot is there need nothing added; the others, such as a marker that stands on its middle,
+/// are still brought to the point asked for.
+float FromPivot(const RectTransform& item, int axis) {
+    const Rect rect = item.LocalRect();
+    return axis == 0 ? rect.Min.x : rect.Center().y;
+}
+
 } // namespace
 
 void SmoothScrollManager::ScrollToItem(const RectTransform& item, ScrollAlignment alignment) {
@@ -68,8 +76,8 @@ void SmoothScrollManager::OnUpdate() {
 float SmoothScrollManager::Target(const RectTransform& item, ScrollAlignment alignment, int axis) const {
     const float window = View->Area().Size()[axis];
     const float range = Content->Size()[axis] - window;
-    const float point =
-        Content->Owner().ToLocal(item.Owner().Position())[axis] + PivotOffset(alignment, axis) * item.Size()[axis];
+    const float point = Content->Owner().ToLocal(item.Owner().Position())[axis] + FromPivot(item, axis) +
+                        PivotOffset(alignment, axis) * item.Size()[axis];
     return range > 0 ? (point - window / 2) / range : View->NormalizedPosition()[axis];
 }
 

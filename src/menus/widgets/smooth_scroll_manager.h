@@ -7,8 +7,8 @@ namespace tussel {
 /// Moves a scroll view from code: glides to an item, jumps, locks, and may snap to the nearest item. A touch always
 /// ends a glide. Positions run from 0 (left, bottom) to 1.
 ///
-/// Targets are right for content whose pivot is on its bottom edge (vertical), or for content and items whose pivots
-/// are on their left edges (horizontal).
+/// Targets are right for content whose pivot is on its bottom edge (vertical) or its left edge (horizontal), and for
+/// items wherever their pivots are.
 class SmoothScrollManager final : public Component {
 public:
     enum class ScrollDirection { Vertical, Horizontal };

@@ -11,6 +11,7 @@
 #include "match/results/results_view.h"
 #include "match/results/rewards_view.h"
 #include "match/results/stats_view.h"
+#include "match/runner/map_components.h"
 #include "menus/catalog/game_mode_collection.h"
 #include "menus/widgets/blur.h"
 #include "net/connect_settings.h"
@@ -120,9 +121,9 @@ TEST(StatisticsPage, ShowsEachStatisticWithItsLabelAndSign) {
         const auto stat = StatsView::StatFor(type, tracker, 7);
         ASSERT_TRUE(stat);
         EXPECT_EQ(stat->Label, label);
-        EXPECT_EQ(stat->Value, value) << label;
+        EXPECT_EQ(stat->RowText(), value) << label;
     }
-    EXPECT_EQ(StatsView::StatFor(Type::MaxCoinsCollected, {}, 0)->Value, "0");
+    EXPECT_EQ(StatsView::StatFor(Type::MaxCoinsCollected, {}, 0)->RowText(), "0");
     EXPECT_FALSE(StatsView::StatFor(static_cast<Type>(42), tracker, 0));
 }
 
@@ -415,6 +416,35 @@ TEST_F(Podium, FillsEachCardsResultBoxWithTheModesScore) {
         if (!mode.VisibleStats.empty()) {
             EXPECT_EQ(mode.VisibleStats.size(), static_cast<std::size_t>(StatsCard::NUMBER_OF_STATS)) << mode.ID;
         }
+    }
+}
+
+/// A mode whose result is a signed statistic: the rows show the sign before the number, the box the number alone.
+TEST(StatisticsPage, ItsResultBoxShowsTheNumberWithoutTheRowsSign) {
+    using Type = GameModeData::StatType;
+    // Outlives the match, whose scene keeps pointing at it.
+    GameModeData mode;
+    test::ShownMatch match{{{"DevuRavov"}, {"Vevaz"}}};
+    mode = *TusselMapData::CurrentMode();
+    mode.VisibleStats = {Type::Kills, Type::Deaths, Type::DamageDealt, Type::CoinsDropped, Type::MaxCoinsCollected};
+    TusselMapData::Instance()->GameMode = &mode;
+    for (int player = 0; player < 2; ++player) {
+        TrackerOf(player).WinningState = player == 0 ? WinState::Win : WinState::Lose;
+        TrackerOf(player).CoinsDropped = 2;
+        TrackerOf(player).MaxCoinsCollected = 7;
+    }
+    test::ShownMatch::Raise(EndedFor(2));
+    match.RunUntil([] {
+        const ResultsView* page = World::Current().Find<ResultsView>();
+        return page && page->IsActiveAndEnabled();
+    });
+    match.Run(EndGameFlow::IGNORE_TAPS_FOR + 0.1);
+    World::Current().Find<ResultsView>()->OnPointerClick();
+    const std::vector<StatsCard*> cards = World::Current().FindAll<StatsCard>();
+    ASSERT_EQ(cards.size(), 2u);
+    for (const StatsCard* card : cards) {
+        EXPECT_EQ(card->StatValues[3]->Text, "-2");
+        EXPECT_EQ(card->ResultValue->Text, "7");
     }
 }
 

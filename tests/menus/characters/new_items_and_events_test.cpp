@@ -45,7 +45,18 @@ TEST_F(MenuExtras, EachNewItemGetsItsPopupOnceAlsoAcrossAPageChange) {
     Game.Shot("new_item_popup");
     EXPECT_EQ(Shown(), items[0]);
     EXPECT_TRUE(Game.Shows(items[0]->VisualName));
-    Game.Drive("key back\nwait 0.3");
+    // The next item bounces the window, which never shrinks out of sight on the way.
+    Game.Drive("key back");
+    float smallest = 1;
+    for (int frame = 0; frame < 30; ++frame) {
+        Game.Run(1.0 / 60);
+        smallest = std::min(smallest, Popup().WindowArea->LocalScale().x);
+        if (frame == 3) {
+            Game.Shot("new_item_popup_next");
+        }
+    }
+    EXPECT_GT(smallest, 0.9f);
+    EXPECT_FLOAT_EQ(Popup().WindowArea->LocalScale().x, 1);
     EXPECT_EQ(Shown(), items[1]);
 
     // A page change closes the popup, and the next item opens it again on the new page.

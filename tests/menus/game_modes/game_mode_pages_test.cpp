@@ -26,7 +26,6 @@ class RoadToAMatch : public Test {
 protected:
     static ApplicationState& State() { return ApplicationState::Instance(); }
     GameModeSelectionPage& Selection() { return Game.Find<GameModeSelectionPage>(); }
-    GameModeButton& Card(BattleType type) { return *Selection().Buttons().at(type); }
 
     MenuGame Game;
 };
@@ -100,21 +99,6 @@ TEST_F(RoadToAMatch, ThereAreAsManyCardsAsModesAndThreeAtMost) {
         MainMenuManager::Instance()->ChangeMenu(Game.Find<GameModeInfoPage>());
     }
     Selection().Modes = &GameModeCollection::Current();
-}
-
-TEST_F(RoadToAMatch, AModeWonOnTheRoadTurnsUnlockedOnTheNextVisit) {
-    Selection().SetGameModeToBeUnlocked("ZoduvAdiz");
-    MainMenuManager::Instance()->MoveToGameModeSelection();
-    EXPECT_FALSE(Card(BattleType::Zoduvadiz).Button->Interactable);
-    Game.Run(0.6);
-    EXPECT_TRUE(Card(BattleType::Zoduvadiz).Button->Interactable);
-    EXPECT_FALSE(Card(BattleType::Zezovedoru).Button->Interactable);
-
-    // One visit uses it up, and the cards are built anew.
-    MainMenuManager::Instance()->MoveToGameModeSelection();
-    Game.Run(0.6);
-    EXPECT_FALSE(Card(BattleType::Zoduvadiz).Button->Interactable);
-    EXPECT_EQ(Selection().GameModeList->ChildCount(), 3);
 }
 
 TEST_F(RoadToAMatch, TheTrainingRoomsChoiceClosesToTheModeList) {

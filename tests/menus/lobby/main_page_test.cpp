@@ -33,6 +33,7 @@ protected:
     std::string Coins() { return Page().SoftCurrencyText->Text; }
     std::string Keys() { return Page().KeyProgress->ProgressBar->WholeTextField->Text; }
     std::string Trophies() { return Page().LeagueProgressBar->WholeTextField->Text; }
+    std::string KeyBox() { return Page().KeyProgress->Title->Text; }
 
     /// As the backend does it: the store already holds what the lobby is about to fly in.
     void ComeBackWith(std::int64_t trophies, std::int64_t keys, Rewards rewards) {
@@ -124,11 +125,20 @@ TEST_F(Lobby, ATierUpIsCelebratedAfterTheFlyInWithTheEmblemHeldBack) {
         EXPECT_FALSE(MetaGameClient::Instance().HasPendingTierProgress());
         EXPECT_TRUE(MainMenuManager::Instance()->InputBlocker->IsActive()) << tier;
         EXPECT_EQ(Page().LeagueName->Text, "TIER 1") << tier;
+        // The key bar holds the old tier's box back with the emblem.
+        const TierCollection& tiers = TierCollection::Current();
+        EXPECT_EQ(KeyBox(), tiers.AtIndex(tier - 2).BoxName) << tier;
+        EXPECT_EQ(Page().KeyProgress->GachaBoxImage->Source.Name(), tiers.AtIndex(tier - 2).GachaBox.Name()) << tier;
+        if (tier == 2) {
+            Game.Shot("lobby_tier_up_held_back");
+        }
         Game.Run(3);
         EXPECT_FALSE(MainMenuManager::Instance()->InputBlocker->IsActive()) << tier;
         EXPECT_FALSE(Page().TierUpgradeIsActive());
         MainMenuManager& menus = *MainMenuManager::Instance();
         EXPECT_EQ(menus.CurrentMenu(), menus.TierUpgrade.Get()) << tier;
+        menus.ChangeMenu(Page());
+        EXPECT_EQ(KeyBox(), tiers.AtIndex(tier - 1).BoxName) << tier;
     }
     EXPECT_THAT(Game.Logged.Errors(), IsEmpty());
 }

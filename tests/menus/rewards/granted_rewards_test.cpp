@@ -5,11 +5,14 @@
 #include "local/server/backend/database.h"
 #include "menus/catalog/inventory_helpers.h"
 #include "menus/catalog/item_catalog.h"
+#include "menus/game_modes/game_mode_button.h"
 #include "menus/game_modes/game_mode_selection_page.h"
 #include "menus/rewards/chest_open_page.h"
 #include "menus/rewards/gacha_box_progress_bar.h"
 #include "menus/shop/shop_page.h"
 #include "menus/trophy_road/trophy_road_page.h"
+#include "menus/widgets/buttons.h"
+#include "menus/widgets/smooth_scroll_manager.h"
 #include "scenes/kit/ui.h"
 #include "scenes/menus/main_menu_scene.h"
 
@@ -23,7 +26,7 @@ using RewardStatus = TrophyRoadReward::RewardStatus;
 /// A player who has been given items behind the game's back, and has logged in again to see them.
 class GrantedRewards : public testing::Test {
 protected:
-    void Grant(std::initializer_list<std::tuple<int, int, int>> items) {
+    void Grant(const std::vector<std::tuple<int, int, int>>& items) {
         Database database(Game.Server.Options.DataFolder / "backend.sqlite");
         const std::string uid = MetaGameClient::Instance().PlayerId();
         for (const auto& [category, subcategory, count] : items) {
@@ -88,19 +91,64 @@ TEST_F(GrantedRewards, AReachedRoadStepIsClaimedOnceAndAFailedClaimStaysClaimabl
     EXPECT_EQ(Game.Events("Trophy road reward claimed").size(), 2u);
 }
 
-TEST_F(GrantedRewards, AGameModeWonOnTheRoadIsUnlockedOnTheModesPage) {
+TEST_F(GrantedRewards, TheRoadOpensWithTheFirstClaimableCardElseTheMarkerInTheMiddle) {
+    const auto road = [&]() -> TrophyRoadPage& { return Game.Find<TrophyRoadPage>(); };
+    const auto middleOf = [](const RectTransform& area) { return area.ScreenRect().Center().x; };
+    const auto marker = [&]() -> const RectTransform& { return road().Marker()->Owner().Get<RectTransform>(); };
+    const struct {
+        std::vector<std::tuple<int, int, int>> Granted;
+        std::function<const RectTransform&()> Centred;
+        const char* Shot;
+    } cases[] = {
+        // Between the sixth and the seventh step, with nothing to claim.
+        {{{500, 2, 40}}, marker, "trophy_road_marker"},
+        // The sixth step's power points can be claimed, though the marker is further on.
+        {{{800, 6, 1}}, [&]() -> const RectTransform& { return Card(6).ShownCard(); }, "trophy_road_claimable_card"},
+    };
+    for (const auto& test : cases) {
+        Grant(test.Granted);
+        Open(road());
+        Game.Run(1.5);
+        Game.Shot(test.Shot);
+        ASSERT_TRUE(road().SetupReady());
+        EXPECT_NEAR(middleOf(test.Centred()), middleOf(road().ScrollManager->View->Area()), 2) << test.Shot;
+    }
+}
+
+TEST_F(GrantedRewards, AGameModeWonOnTheRoadIsSeenToUnlockOnTheModesPage) {
     Grant({{500, 2, 20}, {800, 3, 1}});
     auto& road = Game.Find<TrophyRoadPage>();
+    auto& modes = Game.Find<GameModeSelectionPage>();
+    const auto card = [&] { return modes.Buttons().at(BattleType::Zoduvadiz); };
     Open(road);
     Game.Run(1.5);
     ASSERT_EQ(Card(3).GetReward().Type, TrophyRoadRewards::RewardType::GameMode);
     ASSERT_EQ(Card(3).Status(), RewardStatus::ReadyToClaim);
 
-    Card(3).ClaimGameMode();
+    Game.Drive("tap-text \"ZODU'V ADIZ\"");
     Game.RunUntil([&] { return Current() != &road; }, 10);
-    EXPECT_EQ(Current(), &Game.Find<GameModeSelectionPage>());
+    EXPECT_EQ(Current(), &modes);
     EXPECT_EQ(Game.Events("Trophy road reward claimed").size(), 1u);
     EXPECT_EQ(MetaGameConfig::Instance().GetItemCount("TrophyRoad_3"), 0);
+    // The claim's reply has put the mode in the store before the page opened; its card still starts locked.
+    EXPECT_TRUE(InventoryHelpers::ItemIsUnlocked("GameMode_ZoduvAdiz"));
+    EXPECT_FALSE(card()->Button->Interactable);
+    EXPECT_TRUE(card()->LockedImages.front()->IsActive());
+    Game.Run(0.3);
+    Game.Shot("modes_unlocking");
+    EXPECT_FALSE(card()->Button->Interactable);
+    Game.Run(0.3);
+    EXPECT_TRUE(card()->Button->Interactable);
+    EXPECT_FALSE(card()->LockedImages.front()->IsActive());
+    // Only the mode just won opens; one still to be won stays locked.
+    EXPECT_FALSE(modes.Buttons().at(BattleType::Zezovedoru)->Button->Interactable);
+    Game.Shot("modes_unlocked");
+
+    // One visit uses the unlock up: the next shows the mode open at once, on cards built anew.
+    MainMenuManager::Instance()->MoveToGameModeSelection();
+    EXPECT_TRUE(card()->Button->Interactable);
+    EXPECT_EQ(modes.GameModeList->ChildCount(), 3);
+    EXPECT_TRUE(Game.Logged.Errors().empty());
 }
 
 TEST_F(GrantedRewards, ATierBoxSpendsItsKeysAndShowsWhatItGave) {

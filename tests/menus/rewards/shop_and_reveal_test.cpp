@@ -138,6 +138,25 @@ TEST_F(ShopAndReveal, MergesRewardsPerObject) {
     EXPECT_EQ(Game.Logged.Count("Item (4242, 1) was not found in the dictionary."), 1);
 }
 
+TEST_F(ShopAndReveal, WithoutAListTheRevealDrawsNewCharactersWeaponsAndHats) {
+    std::set<std::string> drawn;
+    std::set<ObjectType> kinds;
+    for (int draw = 0; draw < 20; ++draw) {
+        const auto entries = ChestOpenPage::GetChestItems(std::nullopt);
+        EXPECT_FALSE(entries.empty());
+        for (const ChestOpenPage::ChestItem& entry : entries) {
+            EXPECT_EQ(entry.Count, 30) << entry.UniqueId;
+            EXPECT_TRUE(entry.IsNew) << entry.UniqueId;
+            drawn.insert(entry.UniqueId);
+            kinds.insert(entry.ObjectType);
+        }
+    }
+    EXPECT_EQ(kinds, (std::set{ObjectType::Character, ObjectType::Item}));
+    EXPECT_GT(drawn.size(), 10u);
+    EXPECT_EQ(Game.Logged.Count("[DEBUG MODE] Using random items!"), 20);
+    EXPECT_TRUE(Game.Logged.Errors().empty());
+}
+
 TEST_F(ShopAndReveal, TheRevealStepsFromEntryToTotalAndKeepsItsWayOut) {
     Open(Shop);
     Reveal.Init(ItemList{Granted("Coin", 40), Granted("Gem", 3)}, {}, Shop, false);

@@ -154,6 +154,12 @@ TEST_F(SmoothScroll, GlidesToAnItemUnlessATouchStopsIt) {
     Ui.Run(1);
     EXPECT_EQ(Manager.CurrentScroll(), stoppedAt);
     EXPECT_GT(stoppedAt, 0.3f);
+
+    // Wherever an item's pivot is, its middle comes to the window's.
+    Item(4).SetPivot({0.5f, 0.5f});
+    Manager.ScrollToItemMiddle(Item(4));
+    Ui.Run(1.1f);
+    EXPECT_TRUE(IsNear(Item(4).ScreenRect().Center(), {200, 50}));
 }
 
 TEST_F(SmoothScroll, SnapsToTheNearestItemAndStaysPutWithoutARange) {
