@@ -96,6 +96,11 @@ TEST(SettingsFile, AWriterKilledAtAnyMomentLeavesTheOldValuesOrTheNew) {
     }
     EXPECT_TRUE(log.Warnings().empty());
     EXPECT_TRUE(log.Errors().empty());
+    // The drafts of writes that were cut short went with the next load.
+    std::vector<std::string> left;
+    std::ranges::transform(ListFiles(dir.Root()), std::back_inserter(left),
+                           [](const Path& written) { return written.filename(); });
+    EXPECT_THAT(left, testing::Each(testing::MatchesRegex(R"(Settings\.json(\.bak|\.tmp)?)")));
 }
 
 TEST(SettingsFile, WithEveryCopyDamagedTheGameStartsAsANewInstall) {

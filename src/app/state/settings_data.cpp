@@ -119,6 +119,10 @@ bool SettingsData::Save() {
 }
 
 void SettingsData::Load() {
+    // A write that a kill cut short leaves a draft of its own, which nothing else would remove.
+    for (const char* written : {".tmp", ".bak2"}) {
+        RemoveDraftsOf(FileName + written);
+    }
     constexpr std::pair<const char*, LogLevel> COPIES[] = {
         {"", LogLevel::Warning}, {".bak", LogLevel::Warning}, {".bak2", LogLevel::Error}};
     for (const auto& [suffix, failureLevel] : COPIES) {
