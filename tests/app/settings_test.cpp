@@ -129,17 +129,26 @@ TEST(SettingsFile, ConvertsBetweenKindsOrThrows) {
     EXPECT_THROW(data.Get("word", 0), InvalidSettingCast);
 }
 
-TEST(SettingsFile, AFailedWriteKeepsTheValueForTheNext) {
-    const test::LogCapture log;
-    const test::TempDir dir;
-    WriteFile(dir / "blocked", "");
-    SettingsData data(dir / "blocked/Settings.json");
-    data.SetValue("SoundsEnabled", false);
-    EXPECT_TRUE(data.ChangedSinceLastSave());
+TEST(SettingsFile, AFailedWriteIsAnErrorAndKeepsTheValueForTheNext) {
+    // A file in the way of the folder, or a folder in the way of the backup or of the file itself.
+    for (const std::string_view blocker : {"blocked", "blocked/Settings.json.bak/x", "blocked/Settings.json/x"}) {
+        const test::LogCapture log;
+        const test::TempDir dir;
+        const Path blocking = dir / blocker;
+        std::filesystem::create_directories(blocking.parent_path());
+        WriteFile(blocking, "");
+        SettingsData data(dir / "blocked/Settings.json");
+        data.Load();
+        data.SetValue("SoundsEnabled", false);
+        data.SetValue("MatchesPlayed", 3);
+        EXPECT_TRUE(data.ChangedSinceLastSave()) << blocker;
+        EXPECT_EQ(data.Get("MatchesPlayed", 0), 3) << blocker;
+        EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("Settings.json failed"))) << blocker;
 
-    std::filesystem::remove(dir / "blocked");
-    EXPECT_TRUE(data.Save());
-    EXPECT_THAT(ReadFile(data.FileName), testing::HasSubstr("SoundsEnabled"));
+        std::filesystem::remove_all(dir / "blocked");
+        EXPECT_TRUE(data.Save()) << blocker;
+        EXPECT_THAT(ReadFile(data.FileName), testing::HasSubstr("SoundsEnabled")) << blocker;
+    }
 }
 
 TEST(CloudConfig, FlagsThatTheDocumentLacksGoOff) {

@@ -167,8 +167,7 @@ bool SettingsData::TransactionalFileWrite(const std::string& text) {
         }
         std::filesystem::rename(temporary, FileName);
     } catch (const std::runtime_error& failure) {
-        Log::Info("Transactional file write of {} failed!", FileName);
-        Log::Info("Exception: {}", failure.what());
+        Log::Error("Transactional file write of {} failed! Exception: {}", FileName, failure.what());
         return false;
     }
     m_changedSinceSave = false;

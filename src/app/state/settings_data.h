@@ -26,7 +26,7 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// A failure is logged, and the values stay in memory for the next save.
+    /// A failure is logged as an error, and the values stay in memory for the next save.
     bool Save();
     bool ChangedSinceLastSave() const { return m_changedSinceSave; }
     /// From the file, or else ".bak", or else ".bak2". If none can be read, the values stay as they are.
