@@ -115,7 +115,8 @@ TEST(SettingsFile, WithEveryCopyDamagedTheGameStartsAsANewInstall) {
     EXPECT_EQ(log.Errors().size(), 1);
 }
 
-TEST(SettingsFile, ConvertsBetweenKindsOrThrows) {
+TEST(SettingsFile, ConvertsBetweenKindsOrReadsAsTheDefault) {
+    const test::LogCapture log;
     SettingsData data("unused");
     data.LoadJson(R"({"half":2.5,"more":3.5,"word":"tRuE","digits":"12","zero":0,"yes":true,"huge":3e9,"none":null})");
     EXPECT_EQ(data.Get("half", 0), 2);
@@ -125,8 +126,9 @@ TEST(SettingsFile, ConvertsBetweenKindsOrThrows) {
     EXPECT_EQ(data.Get("none", 9), 9);
     EXPECT_TRUE(data.Get("word", false));
     EXPECT_FALSE(data.Get("zero", true));
-    EXPECT_THROW(data.Get("huge", 0), InvalidSettingCast);
-    EXPECT_THROW(data.Get("word", 0), InvalidSettingCast);
+    EXPECT_EQ(data.Get("huge", 5), 5);
+    EXPECT_EQ(data.Get("word", 6), 6);
+    EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::HasSubstr("\"huge\""), testing::HasSubstr("\"word\"")));
 }
 
 TEST(SettingsFile, AFailedWriteIsAnErrorAndKeepsTheValueForTheNext) {

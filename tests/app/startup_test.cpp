@@ -138,6 +138,46 @@ TEST(Startup, RunsWithTheBundleAndTheTutorialSwitchedOff) {
     EXPECT_EQ(bundle.Seen(), 0);
 }
 
+// A value of the wrong kind reads as absent, so the start goes on on the default and stores the right kind the next
+// time it sets the key; the rest of the file stays as it was.
+TEST(Startup, ReachesTheMenuPastASettingOfTheWrongKind) {
+    struct Case {
+        const char* Key;
+        const char* Stored;
+        const char* Steps;
+        const char* AtMenu;
+    };
+    const Case cases[] = {
+        {"FTUECompleted", R"("yes")", "", "true"},
+        {"TermsOfServiceAccepted", "[1]", "wait-text ACCEPT\n tap-text ACCEPT", "true"},
+        {"TermsOfServiceAccepted", R"("yes")", "wait-text ACCEPT\n tap-text ACCEPT", "true"},
+        {"SelectedWeapon_Dadi", "{}", "", R"("Weapon2_Dadi")"},
+        {"settingsVersion", R"("x")", "", "0"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} = {}", test.Key, test.Stored));
+        TestGame game;
+        Json stored = Json::Parse(
+            R"({"TermsOfServiceAccepted": true, "TutorialCompleted": true, "TutorialMatchCompleted": true,
+                "FTUECompleted": true, "SelectedCharacter": "Dadi", "MatchesPlayed": 5})");
+        stored[test.Key] = Json::Parse(test.Stored);
+        const Path file = game.DataFolder() / "Settings.json";
+        WriteFile(file, stored.Dump());
+
+        game.Drive(test.Steps);
+        game.WaitForMenu();
+        EXPECT_THAT(game.Logged.Warnings(), testing::Contains(testing::HasSubstr(fmt::format("\"{}\"", test.Key))));
+        const Json atMenu = Json::Parse(ReadFile(file));
+        EXPECT_EQ(atMenu.At(test.Key), Json::Parse(test.AtMenu));
+        for (const JsonMember& member : stored.AsObject()) {
+            if (member.Name != test.Key) {
+                EXPECT_EQ(atMenu.At(member.Name), member.Value) << member.Name;
+            }
+        }
+        EXPECT_THAT(game.Logged.Errors(), IsEmpty());
+    }
+}
+
 TEST(Startup, RegistersAnewWhenToldToOrWhenTheStoredSessionIsDamaged) {
     MenuGame game;
     std::set<std::string> players{MetaGameClient::Instance().PlayerId()};

@@ -30,6 +30,12 @@ template <class Number> std::optional<Number> IfInRange(std::optional<double> nu
 }
 
 template <class T> std::optional<T> Convert(const Json& value);
+template <class T> constexpr std::string_view KIND = "";
+template <> constexpr std::string_view KIND<bool> = "a boolean";
+template <> constexpr std::string_view KIND<int> = "a whole number";
+template <> constexpr std::string_view KIND<float> = "a number";
+template <> constexpr std::string_view KIND<std::string> = "a text";
+template <> constexpr std::string_view KIND<Texts> = "a list of texts";
 
 template <> std::optional<bool> Convert(const Json& value) {
     if (value.IsString()) {
@@ -79,7 +85,9 @@ template <class T> T SettingsData::Get(std::string_view key, const T& fallback) 
     if (auto converted = Convert<T>(*stored)) {
         return std::move(*converted);
     }
-    throw InvalidSettingCast(fmt::format("The setting \"{}\" holds a value of another kind.", key));
+    // Thrown, it would stop whatever reads it at every start, and only a new install would mend that.
+    Log::Warning("The setting \"{}\" cannot be read as {}, so it counts as absent.", key, KIND<T>);
+    return fallback;
 }
 
 template bool SettingsData::Get(std::string_view, const bool&) const;
