@@ -178,21 +178,43 @@ TEST(Startup, ReachesTheMenuPastASettingOfTheWrongKind) {
     }
 }
 
-TEST(Startup, RegistersAnewWhenToldToOrWhenTheStoredSessionIsDamaged) {
+// A damaged stored session is restored from the account written last; only when no account can be read is there a new
+// player, and the log says so.
+TEST(Startup, RegistersAnewWhenToldToOrWhenNoStoredPlayerCanBeRead) {
     MenuGame game;
-    std::set<std::string> players{MetaGameClient::Instance().PlayerId()};
+    const auto player = [] {
+        const auto current = OrvaneSession::Instance()->Session()->GetCurrentPlayer();
+        return std::pair(MetaGameClient::Instance().PlayerId(), current->GetCustomerId().value_or(""));
+    };
+    const auto restart = [&game] {
+        game.Logged.Clear();
+        game.Restart();
+        game.WaitForMenu();
+    };
+    std::set players{player()};
 
     UserSettings::Set(Setting::FORCE_CREATE_NEW_USER, true);
-    game.Restart();
-    game.WaitForMenu();
-    players.insert(MetaGameClient::Instance().PlayerId());
+    restart();
+    const auto registered = player();
+    players.insert(registered);
     EXPECT_FALSE(UserSettings::Get(Setting::FORCE_CREATE_NEW_USER));
 
-    WriteFile(game.DataFolder() / "publisher/session.json", "{");
-    game.Restart();
-    game.WaitForMenu();
-    players.insert(MetaGameClient::Instance().PlayerId());
+    const Path stored = game.DataFolder() / "publisher/session.json";
+    WriteFile(stored, "{");
+    restart();
+    EXPECT_EQ(player(), registered);
+    EXPECT_EQ(game.Logged.Count("Successfully restored session"), 1);
+    EXPECT_EQ(game.Logged.Count("new player"), 0);
+    EXPECT_TRUE(Json::TryParse(ReadFile(stored))) << "the session file is still damaged";
+
+    WriteFile(stored, "{");
+    for (const Path& account : ListFiles(game.DataFolder() / "publisher/accounts")) {
+        WriteFile(account, "{");
+    }
+    restart();
+    players.insert(player());
     EXPECT_EQ(players.size(), 3u);
+    EXPECT_EQ(game.Logged.Count("The stored player cannot be restored, so a new player is registered."), 1);
 }
 
 TEST(Startup, EndsOnAMessageWhenNoPlayerCanBeRegisteredAlsoOnALaterVisit) {
