@@ -132,6 +132,14 @@ TEST_F(SessionTest, TheClientFileRefusesAPortOutOfRangeInOneLine) {
     EXPECT_EQ(load("Backend", Json()).Backend.Port, -1) << "the usual port";
 }
 
+TEST(LocalServer, NamesAnAddressThatItCannotListenOn) {
+    const TempDir dir;
+    // Set aside for documentation, so no machine has it.
+    const LocalServerOptions options{.DataFolder = dir.Root(), .Host = "192.0.2.1"};
+    EXPECT_THAT([&] { const LocalServer server(options, SystemClock()); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("on 192.0.2.1")));
+}
+
 TEST_F(SessionTest, NoticesTurnClientsAwayWhileTheirClocksRunOn) {
     std::vector<std::string> notices;
     Client().OnServerInMaintainanceMode.Listen([&](const auto& notice) { notices.push_back(notice->message); });
