@@ -12,6 +12,8 @@
 namespace tussel {
 namespace {
 
+constexpr std::string_view DRAFT_END = ".new";
+
 [[noreturn]] void Fail(std::string_view verb, const Path& path) {
     const std::string reason = std::generic_category().message(errno);
     throw FileError(fmt::format("Cannot {} {}: {}", verb, path.string(), reason));
@@ -61,8 +63,6 @@ std::optional<std::string> TryReadFile(const Path& path) {
         return std::nullopt;
     }
 }
-
-constexpr std::string_view DRAFT_END = ".new";
 
 void WriteFile(const Path& path, std::string_view content, FileAccess access) {
     // Named after the thread, so that two threads that write one file at once do not share a draft.

@@ -29,13 +29,15 @@ template <class Number> std::optional<Number> IfInRange(std::optional<double> nu
     return fits ? std::optional(static_cast<Number>(*number)) : std::nullopt;
 }
 
-template <class T> std::optional<T> Convert(const Json& value);
+/// How a warning names what was asked for.
 template <class T> constexpr std::string_view KIND = "";
 template <> constexpr std::string_view KIND<bool> = "a boolean";
 template <> constexpr std::string_view KIND<int> = "a whole number";
 template <> constexpr std::string_view KIND<float> = "a number";
 template <> constexpr std::string_view KIND<std::string> = "a text";
 template <> constexpr std::string_view KIND<Texts> = "a list of texts";
+
+template <class T> std::optional<T> Convert(const Json& value);
 
 template <> std::optional<bool> Convert(const Json& value) {
     if (value.IsString()) {
@@ -128,8 +130,8 @@ bool SettingsData::Save() {
 
 void SettingsData::Load() {
     // A write that a kill cut short leaves a draft of its own, which nothing else would remove.
-    for (const char* written : {".tmp", ".bak2"}) {
-        RemoveDraftsOf(FileName + written);
+    for (const char* suffix : {".tmp", ".bak2"}) {
+        RemoveDraftsOf(FileName + suffix);
     }
     constexpr std::pair<const char*, LogLevel> COPIES[] = {
         {"", LogLevel::Warning}, {".bak", LogLevel::Warning}, {".bak2", LogLevel::Error}};
