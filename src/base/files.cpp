@@ -12,6 +12,8 @@
 namespace tussel {
 namespace {
 
+constexpr std::string_view DRAFT_END = ".new";
+
 [[noreturn]] void Fail(std::string_view verb, const Path& path) {
     const std::string reason = std::generic_category().message(errno);
     throw FileError(fmt::format("Cannot {} {}: {}", verb, path.string(), reason));
@@ -63,11 +65,32 @@ std::optional<std::string> TryReadFile(const Path& path) {
 }
 
 void WriteFile(const Path& path, std::string_view content, FileAccess access) {
-    const Path draft = path.string() + fmt::format(".{}.new", gettid());
+    // Named after the thread, so that two threads that write one file at once do not share a draft.
+    const Path draft = path.string() + fmt::format(".{}{}", gettid(), DRAFT_END);
     const ScopeExit removeDraft([&] { unlink(draft.c_str()); });
     Write(draft, content, O_TRUNC | O_DSYNC, access);
     if (rename(draft.c_str(), path.c_str()) != 0) {
         Fail("write", path);
+    }
+}
+
+void RemoveDraftsOf(const Path& path) {
+    const std::string start = path.filename().string() + ".";
+    const auto isDraft = [&start](std::string_view name) {
+        if (!name.starts_with(start) || !name.ends_with(DRAFT_END)) {
+            return false;
+        }
+        name.remove_prefix(start.size());
+        name.remove_suffix(std::min(name.size(), DRAFT_END.size()));
+        return !name.empty() && std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    std::error_code unreadable;
+    const Path folder = path.parent_path().empty() ? Path(".") : path.parent_path();
+    for (std::filesystem::directory_iterator entry(folder, unreadable), end; !unreadable && entry != end;
+         entry.increment(unreadable)) {
+        if (std::error_code gone; isDraft(entry->path().filename().native())) {
+            std::filesystem::remove(entry->path(), gone);
+        }
     }
 }
 

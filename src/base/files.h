@@ -23,6 +23,8 @@ std::optional<std::string> TryReadFile(const Path& path);
 
 /// Replaces the file in one step, making its folder if need be: a crash leaves the old content or the new.
 void WriteFile(const Path& path, std::string_view content, FileAccess access = FileAccess::Everyone);
+/// Removes the drafts that writes of the file left when they were cut short. Only while nothing else writes it.
+void RemoveDraftsOf(const Path& path);
 void AppendToFile(const Path& path, std::string_view content);
 
 /// Every file under `folder` that has the extension (".json"; empty for all), sorted. A missing folder has none.

@@ -15,8 +15,10 @@ ConnectSettings ConnectSettings::Load(const Path& path) {
     auto settings = ReadJson<ConnectSettings>(file);
     const JsonReader backend = file.Member("Backend");
     backend.Require(!settings.Backend.Host.empty(), "Host", "is missing");
-    backend.Require(settings.Backend.Port <= HIGHEST_PORT, "Port", "is out of range");
-    file.Require(settings.Relay.Port >= 0 && settings.Relay.Port <= HIGHEST_PORT, "Relay", "has a port out of range");
+    const auto inRange = [](int port) { return port >= 0 && port <= HIGHEST_PORT; };
+    // Absent, it is the transport's usual one.
+    backend.Require(!backend.FindMember("Port") || inRange(settings.Backend.Port), "Port", "is out of range");
+    file.Require(inRange(settings.Relay.Port), "Relay", "has a port out of range");
     return settings;
 }
 

@@ -15,7 +15,7 @@ struct BackendAddress {
     std::string Host;
     /// A second name of the same backend, which only a developer page shows.
     std::string PrivateHost;
-    /// Negative for the transport's usual port.
+    /// Negative for the transport's usual port, which a file gives by leaving the port out.
     int Port = -1;
 };
 TUSSEL_FIELDS(BackendAddress, Transport, Host, PrivateHost, Port)

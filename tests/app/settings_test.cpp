@@ -96,6 +96,11 @@ TEST(SettingsFile, AWriterKilledAtAnyMomentLeavesTheOldValuesOrTheNew) {
     }
     EXPECT_TRUE(log.Warnings().empty());
     EXPECT_TRUE(log.Errors().empty());
+    // The drafts of writes that were cut short went with the next load.
+    std::vector<std::string> left;
+    std::ranges::transform(ListFiles(dir.Root()), std::back_inserter(left),
+                           [](const Path& written) { return written.filename(); });
+    EXPECT_THAT(left, testing::Each(testing::MatchesRegex(R"(Settings\.json(\.bak|\.tmp)?)")));
 }
 
 TEST(SettingsFile, WithEveryCopyDamagedTheGameStartsAsANewInstall) {
@@ -110,7 +115,8 @@ TEST(SettingsFile, WithEveryCopyDamagedTheGameStartsAsANewInstall) {
     EXPECT_EQ(log.Errors().size(), 1);
 }
 
-TEST(SettingsFile, ConvertsBetweenKindsOrThrows) {
+TEST(SettingsFile, ConvertsBetweenKindsOrReadsAsTheDefault) {
+    const test::LogCapture log;
     SettingsData data("unused");
     data.LoadJson(R"({"half":2.5,"more":3.5,"word":"tRuE","digits":"12","zero":0,"yes":true,"huge":3e9,"none":null})");
     EXPECT_EQ(data.Get("half", 0), 2);
@@ -120,21 +126,31 @@ TEST(SettingsFile, ConvertsBetweenKindsOrThrows) {
     EXPECT_EQ(data.Get("none", 9), 9);
     EXPECT_TRUE(data.Get("word", false));
     EXPECT_FALSE(data.Get("zero", true));
-    EXPECT_THROW(data.Get("huge", 0), InvalidSettingCast);
-    EXPECT_THROW(data.Get("word", 0), InvalidSettingCast);
+    EXPECT_EQ(data.Get("huge", 5), 5);
+    EXPECT_EQ(data.Get("word", 6), 6);
+    EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::HasSubstr("\"huge\""), testing::HasSubstr("\"word\"")));
 }
 
-TEST(SettingsFile, AFailedWriteKeepsTheValueForTheNext) {
-    const test::LogCapture log;
-    const test::TempDir dir;
-    WriteFile(dir / "blocked", "");
-    SettingsData data(dir / "blocked/Settings.json");
-    data.SetValue("SoundsEnabled", false);
-    EXPECT_TRUE(data.ChangedSinceLastSave());
+TEST(SettingsFile, AFailedWriteIsAnErrorAndKeepsTheValueForTheNext) {
+    // A file in the way of the folder, or a folder in the way of the backup or of the file itself.
+    for (const std::string_view blocker : {"blocked", "blocked/Settings.json.bak/x", "blocked/Settings.json/x"}) {
+        const test::LogCapture log;
+        const test::TempDir dir;
+        const Path blocking = dir / blocker;
+        std::filesystem::create_directories(blocking.parent_path());
+        WriteFile(blocking, "");
+        SettingsData data(dir / "blocked/Settings.json");
+        data.Load();
+        data.SetValue("SoundsEnabled", false);
+        data.SetValue("MatchesPlayed", 3);
+        EXPECT_TRUE(data.ChangedSinceLastSave()) << blocker;
+        EXPECT_EQ(data.Get("MatchesPlayed", 0), 3) << blocker;
+        EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("Settings.json failed"))) << blocker;
 
-    std::filesystem::remove(dir / "blocked");
-    EXPECT_TRUE(data.Save());
-    EXPECT_THAT(ReadFile(data.FileName), testing::HasSubstr("SoundsEnabled"));
+        std::filesystem::remove_all(dir / "blocked");
+        EXPECT_TRUE(data.Save()) << blocker;
+        EXPECT_THAT(ReadFile(data.FileName), testing::HasSubstr("SoundsEnabled")) << blocker;
+    }
 }
 
 TEST(CloudConfig, FlagsThatTheDocumentLacksGoOff) {

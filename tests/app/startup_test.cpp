@@ -138,21 +138,83 @@ TEST(Startup, RunsWithTheBundleAndTheTutorialSwitchedOff) {
     EXPECT_EQ(bundle.Seen(), 0);
 }
 
-TEST(Startup, RegistersAnewWhenToldToOrWhenTheStoredSessionIsDamaged) {
+// A value of the wrong kind reads as absent, so the start goes on on the default and stores the right kind the next
+// time it sets the key; the rest of the file stays as it was.
+TEST(Startup, ReachesTheMenuPastASettingOfTheWrongKind) {
+    struct Case {
+        const char* Key;
+        const char* Stored;
+        const char* Steps;
+        const char* AtMenu;
+    };
+    const Case cases[] = {
+        {"FTUECompleted", R"("yes")", "", "true"},
+        {"TermsOfServiceAccepted", "[1]", "wait-text ACCEPT\n tap-text ACCEPT", "true"},
+        {"TermsOfServiceAccepted", R"("yes")", "wait-text ACCEPT\n tap-text ACCEPT", "true"},
+        {"SelectedWeapon_Dadi", "{}", "", R"("Weapon2_Dadi")"},
+        {"settingsVersion", R"("x")", "", "0"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} = {}", test.Key, test.Stored));
+        TestGame game;
+        Json stored = Json::Parse(
+            R"({"TermsOfServiceAccepted": true, "TutorialCompleted": true, "TutorialMatchCompleted": true,
+                "FTUECompleted": true, "SelectedCharacter": "Dadi", "MatchesPlayed": 5})");
+        stored[test.Key] = Json::Parse(test.Stored);
+        const Path file = game.DataFolder() / "Settings.json";
+        WriteFile(file, stored.Dump());
+
+        game.Drive(test.Steps);
+        game.WaitForMenu();
+        EXPECT_THAT(game.Logged.Warnings(), testing::Contains(testing::HasSubstr(fmt::format("\"{}\"", test.Key))));
+        const Json atMenu = Json::Parse(ReadFile(file));
+        EXPECT_EQ(atMenu.At(test.Key), Json::Parse(test.AtMenu));
+        for (const JsonMember& member : stored.AsObject()) {
+            if (member.Name != test.Key) {
+                EXPECT_EQ(atMenu.At(member.Name), member.Value) << member.Name;
+            }
+        }
+        EXPECT_THAT(game.Logged.Errors(), IsEmpty());
+    }
+}
+
+// A damaged stored session is restored from the account written last; only when no account can be read is there a new
+// player, and the log says so.
+TEST(Startup, RegistersAnewWhenToldToOrWhenNoStoredPlayerCanBeRead) {
     MenuGame game;
-    std::set<std::string> players{MetaGameClient::Instance().PlayerId()};
+    const auto player = [] {
+        const auto current = OrvaneSession::Instance()->Session()->GetCurrentPlayer();
+        return std::pair(MetaGameClient::Instance().PlayerId(), current->GetCustomerId().value_or(""));
+    };
+    const auto restart = [&game] {
+        game.Logged.Clear();
+        game.Restart();
+        game.WaitForMenu();
+    };
+    std::set players{player()};
 
     UserSettings::Set(Setting::FORCE_CREATE_NEW_USER, true);
-    game.Restart();
-    game.WaitForMenu();
-    players.insert(MetaGameClient::Instance().PlayerId());
+    restart();
+    const auto registered = player();
+    players.insert(registered);
     EXPECT_FALSE(UserSettings::Get(Setting::FORCE_CREATE_NEW_USER));
 
-    WriteFile(game.DataFolder() / "publisher/session.json", "{");
-    game.Restart();
-    game.WaitForMenu();
-    players.insert(MetaGameClient::Instance().PlayerId());
+    const Path stored = game.DataFolder() / "publisher/session.json";
+    WriteFile(stored, "{");
+    restart();
+    EXPECT_EQ(player(), registered);
+    EXPECT_EQ(game.Logged.Count("Successfully restored session"), 1);
+    EXPECT_EQ(game.Logged.Count("new player"), 0);
+    EXPECT_TRUE(Json::TryParse(ReadFile(stored))) << "the session file is still damaged";
+
+    WriteFile(stored, "{");
+    for (const Path& account : ListFiles(game.DataFolder() / "publisher/accounts")) {
+        WriteFile(account, "{");
+    }
+    restart();
+    players.insert(player());
     EXPECT_EQ(players.size(), 3u);
+    EXPECT_EQ(game.Logged.Count("The stored player cannot be restored, so a new player is registered."), 1);
 }
 
 TEST(Startup, EndsOnAMessageWhenNoPlayerCanBeRegisteredAlsoOnALaterVisit) {

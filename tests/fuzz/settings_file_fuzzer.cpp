@@ -17,12 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     for (const JsonMember& member : file.AsObject()) {
-        const auto read = [&](const auto& fallback) {
-            try {
-                settings.Get(member.Name, fallback);
-            } catch (const InvalidSettingCast&) {
-            }
-        };
+        const auto read = [&](const auto& fallback) { settings.Get(member.Name, fallback); };
         read(false);
         read(0);
         read(0.0F);

@@ -137,6 +137,7 @@ void OrvaneSession::OnOpeningFailed(Opening how, int code) {
     case ErrorCode::ErrorPlayerNotFound:
     case ErrorCode::ErrorPlayerDeleted:
         if (restoring) {
+            Log::Warning("The stored player cannot be restored, so a new player is registered.");
             return Open(Opening::Registration);
         }
         [[fallthrough]];

@@ -29,6 +29,14 @@ template <class Number> std::optional<Number> IfInRange(std::optional<double> nu
     return fits ? std::optional(static_cast<Number>(*number)) : std::nullopt;
 }
 
+/// How a warning names what was asked for.
+template <class T> constexpr std::string_view KIND = "";
+template <> constexpr std::string_view KIND<bool> = "a boolean";
+template <> constexpr std::string_view KIND<int> = "a whole number";
+template <> constexpr std::string_view KIND<float> = "a number";
+template <> constexpr std::string_view KIND<std::string> = "a text";
+template <> constexpr std::string_view KIND<Texts> = "a list of texts";
+
 template <class T> std::optional<T> Convert(const Json& value);
 
 template <> std::optional<bool> Convert(const Json& value) {
@@ -79,7 +87,9 @@ template <class T> T SettingsData::Get(std::string_view key, const T& fallback) 
     if (auto converted = Convert<T>(*stored)) {
         return std::move(*converted);
     }
-    throw InvalidSettingCast(fmt::format("The setting \"{}\" holds a value of another kind.", key));
+    // Thrown, it would stop whatever reads it at every start, and only a new install would mend that.
+    Log::Warning("The setting \"{}\" cannot be read as {}, so it counts as absent.", key, KIND<T>);
+    return fallback;
 }
 
 template bool SettingsData::Get(std::string_view, const bool&) const;
@@ -119,6 +129,10 @@ bool SettingsData::Save() {
 }
 
 void SettingsData::Load() {
+    // A write that a kill cut short leaves a draft of its own, which nothing else would remove.
+    for (const char* suffix : {".tmp", ".bak2"}) {
+        RemoveDraftsOf(FileName + suffix);
+    }
     constexpr std::pair<const char*, LogLevel> COPIES[] = {
         {"", LogLevel::Warning}, {".bak", LogLevel::Warning}, {".bak2", LogLevel::Error}};
     for (const auto& [suffix, failureLevel] : COPIES) {
@@ -163,8 +177,7 @@ bool SettingsData::TransactionalFileWrite(const std::string& text) {
         }
         std::filesystem::rename(temporary, FileName);
     } catch (const std::runtime_error& failure) {
-        Log::Info("Transactional file write of {} failed!", FileName);
-        Log::Info("Exception: {}", failure.what());
+        Log::Error("Transactional file write of {} failed! Exception: {}", FileName, failure.what());
         return false;
     }
     m_changedSinceSave = false;

@@ -4,11 +4,6 @@
 
 namespace tussel {
 
-/// A stored setting that cannot be read as the type asked for.
-struct InvalidSettingCast : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 /// Keys and values bound to one JSON file. Every change is written through at once, and leaves a backup.
 class SettingsData {
 public:
@@ -17,7 +12,7 @@ public:
     std::string FileName;
 
     /// T is bool, int, float, std::string or a vector of strings. An absent or null value gives the fallback; one of
-    /// another kind is converted, or throws InvalidSettingCast.
+    /// another kind is converted, or else gives the fallback with a warning.
     template <class T> T Get(std::string_view key, const T& fallback) const;
     bool HasKey(std::string_view key) const { return m_data.Find(key) != nullptr; }
 
@@ -26,7 +21,7 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// A failure is logged, and the values stay in memory for the next save.
+    /// A failure is logged as an error, and the values stay in memory for the next save.
     bool Save();
     bool ChangedSinceLastSave() const { return m_changedSinceSave; }
     /// From the file, or else ".bak", or else ".bak2". If none can be read, the values stay as they are.

@@ -3,6 +3,7 @@
 #include <enet/enet.h>
 #include <fmt/core.h>
 
+#include <array>
 #include <unordered_map>
 #include <utility>
 
@@ -37,7 +38,9 @@ public:
     EnetHost(const ENetAddress& address, int maxConnections)
         : m_host(enet_host_create(&address, static_cast<std::size_t>(maxConnections), CHANNEL_COUNT, 0, 0)) {
         if (!m_host) {
-            throw SocketError(fmt::format("cannot open UDP port {}", address.port));
+            std::array<char, INET_ADDRSTRLEN> host{};
+            enet_address_get_host_ip(&address, host.data(), host.size());
+            throw SocketError(fmt::format("cannot open UDP port {} on {}", address.port, host.data()));
         }
         m_host->maximumPacketSize = MAX_PACKET_BYTES;
         m_host->maximumWaitingData = MAX_WAITING_BYTES;

@@ -107,6 +107,39 @@ TEST_F(SessionTest, AServerOfAnotherAuthorityOrNameIsNotTrusted) {
     EXPECT_THAT(Logged.Errors(), ElementsAre(HasSubstr("certificate"), HasSubstr("certificate")));
 }
 
+TEST_F(SessionTest, TheClientFileRefusesAPortOutOfRangeInOneLine) {
+    const Json written = ParseJsonFile(Local->ClientFile());
+    const TempDir dir;
+    const auto load = [&](const char* section, const Json& port) {
+        Json changed = written;
+        changed[section]["Port"] = port;
+        if (port.IsNull()) {
+            changed[section].Erase("Port");
+        }
+        WriteFile(dir / "client.json", changed.Dump());
+        return ConnectSettings::Load(dir / "client.json");
+    };
+    for (const auto& [section, port] :
+         {std::pair("Backend", -1), {"Backend", -443}, {"Backend", 65536}, {"Relay", -1}, {"Relay", 65536}}) {
+        try {
+            load(section, port);
+            ADD_FAILURE() << section << " " << port << " was taken";
+        } catch (const JsonError& refusal) {
+            EXPECT_THAT(refusal.what(), HasSubstr("out of range")) << section << " " << port;
+            EXPECT_THAT(refusal.what(), Not(HasSubstr("\n")));
+        }
+    }
+    EXPECT_EQ(load("Backend", Json()).Backend.Port, -1) << "the usual port";
+}
+
+TEST(LocalServer, NamesAnAddressThatItCannotListenOn) {
+    const TempDir dir;
+    // Set aside for documentation, so no machine has it.
+    const LocalServerOptions options{.DataFolder = dir.Root(), .Host = "192.0.2.1"};
+    EXPECT_THAT([&] { const LocalServer server(options, SystemClock()); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("on 192.0.2.1")));
+}
+
 TEST_F(SessionTest, NoticesTurnClientsAwayWhileTheirClocksRunOn) {
     std::vector<std::string> notices;
     Client().OnServerInMaintainanceMode.Listen([&](const auto& notice) { notices.push_back(notice->message); });

@@ -126,8 +126,31 @@ bool StoredSession::Exists() {
     return Runtime::Get().HasHost() && TryReadFile(SessionPath());
 }
 
+std::optional<std::string> StoredSession::PlayerId() {
+    const auto stored = TryLoad<SessionFile>(SessionPath());
+    return stored && IsPlayerId(stored->PlayerId) ? std::optional(stored->PlayerId) : std::nullopt;
+}
+
 std::optional<Account> StoredSession::Load() {
-    return Account::Load(TryLoad<SessionFile>(SessionPath()).value_or(SessionFile{}).PlayerId);
+    if (const auto playerId = PlayerId()) {
+        return Account::Load(*playerId);
+    }
+    // Damaged. The device's player is the one whose account was written last, as each change of it writes it.
+    std::optional<Account> newest;
+    std::filesystem::file_time_type newestTime;
+    for (const Path& file : ListFiles(AccountsFolder(), ".json")) {
+        std::error_code unreadable;
+        const auto written = std::filesystem::last_write_time(file, unreadable);
+        if (auto account = Account::Load(file.stem().native());
+            account && !unreadable && (!newest || written > newestTime)) {
+            newest = std::move(account);
+            newestTime = written;
+        }
+    }
+    Runtime::Get().Trace(newest ? "The stored session was damaged; it is restored from the account of player " +
+                                      newest->PlayerId
+                                : std::string("The stored session was damaged, and no account can be read."));
+    return newest;
 }
 
 void StoredSession::Save(const Account& account) {

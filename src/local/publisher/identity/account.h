@@ -77,6 +77,9 @@ struct Account {
 /// The player whom this device restores.
 namespace StoredSession {
 bool Exists();
+/// The player that the file names, unless it is damaged.
+std::optional<std::string> PlayerId();
+/// A damaged file counts for the player whose account was written last, so that the player is not lost with it.
 std::optional<Account> Load();
 void Save(const Account& account);
 void Remove();

@@ -71,7 +71,7 @@ void Session::OpenLater(Cookie success, Cookie failure, const std::function<std:
         if (const auto refusal = RefusalOf(account)) {
             return OnFailure(failure, *refusal);
         }
-        if (const auto stored = StoredSession::Load(); !stored || stored->PlayerId != account->PlayerId) {
+        if (StoredSession::PlayerId() != account->PlayerId) {
             StoredSession::Save(*account);
         }
         Open(*account);
