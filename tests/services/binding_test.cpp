@@ -2,6 +2,7 @@
 #include "services/cloud/network_time.h"
 #include "services/legal/consents.h"
 #include "services/legal/eraser.h"
+#include "services/legal/privacy_web.h"
 #include "services/legal/tos_dialog.h"
 #include "services/marketing/ads.h"
 #include "services/marketing/push_notifications.h"
@@ -137,6 +138,27 @@ TEST_F(Binding, ASecondOutcomeOrOneAfterDisposalOnlyWarns) {
 
     EXPECT_EQ(ErrorOf([&] { time->Sync(UNEXPECTED, UNEXPECTED); }).Subject, "NetworkTime");
     EXPECT_EQ(time.use_count(), 1) << "a refused call holds nothing";
+}
+
+TEST_F(Binding, APrivacyPageForADisposedSessionBuildsNoArguments) {
+    static int maps = 0;
+    Script(
+        "Qen_new_StringDict_0", +[]() -> Handle {
+            ++maps;
+            return reinterpret_cast<Handle (*)()>(FindModuleSymbol("Qen_new_StringDict_0"))();
+        });
+    const auto session = Registered();
+    const TextMap arguments = {{"tab", "data"}};
+    session->Dispose();
+    const std::function<void()> openings[] = {
+        [&] { PrivacyWeb::Open(*session, "en", arguments); },
+        [&] { PrivacyWeb::OpenCustom(*session, "en", "https://example.test", arguments); },
+    };
+    for (const auto& open : openings) {
+        EXPECT_EQ(ErrorOf(open).Kind, ErrorKind::NullReference);
+    }
+    EXPECT_EQ(maps, 0);
+    EXPECT_THAT(Dialogs, testing::IsEmpty());
 }
 
 TEST_F(Binding, APersistentHandlerLastsUntilItIsReplaced) {
