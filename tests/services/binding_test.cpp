@@ -140,6 +140,22 @@ TEST_F(Binding, ASecondOutcomeOrOneAfterDisposalOnlyWarns) {
     EXPECT_EQ(time.use_count(), 1) << "a refused call holds nothing";
 }
 
+TEST_F(Binding, ADisposedPushServiceRefusesACallBeforeLookingAtItsHandlers) {
+    PushNotifications push(*Registered(), "device-7");
+    push.Dispose();
+    const std::function<void()> calls[] = {
+        [&] { push.RegisterDevice(nullptr, nullptr); },
+        [&] { push.UnregisterDevice(UNEXPECTED, nullptr); },
+        [&] { push.NotificationClicked("campaign", nullptr, UNEXPECTED); },
+        [&] { push.GetDeviceToken(); },
+    };
+    for (const auto& call : calls) {
+        const NativeError error = ErrorOf(call);
+        EXPECT_EQ(error.Kind, ErrorKind::ObjectDisposed) << error.what();
+        EXPECT_EQ(error.Subject, "PushNotifications");
+    }
+}
+
 TEST_F(Binding, APrivacyPageForADisposedSessionBuildsNoArguments) {
     static int maps = 0;
     Script(
