@@ -34,12 +34,15 @@ using Setter = void (*)(const char*);
 using ArgumentSetter = void (*)(const char*, const char*);
 using OnSynced = void (*)(CallbackCookie, std::uint64_t);
 using OnSyncError = void (*)(CallbackCookie, int, const char*);
+using OnState = void (*)(CallbackCookie, int);
+using OnDone = void (*)(CallbackCookie);
 using LogForwarder = void (*)(const char*);
 Setter setApplicationError;
 LogForwarder logForwarder;
 ArgumentSetter setNullError;
 OnSynced onSynced;
 OnSyncError onSyncError;
+OnSyncError onTermsError;
 CallbackCookie lastCookie;
 
 void KeepSetters(Setter application, Setter, Setter, Setter, Setter, Setter, Setter, Setter, Setter, Setter, Setter) {
@@ -138,6 +141,26 @@ TEST_F(Binding, ASecondOutcomeOrOneAfterDisposalOnlyWarns) {
 
     EXPECT_EQ(ErrorOf([&] { time->Sync(UNEXPECTED, UNEXPECTED); }).Subject, "NetworkTime");
     EXPECT_EQ(time.use_count(), 1) << "a refused call holds nothing";
+}
+
+TEST_F(Binding, ACookieOfAnotherClassesCallIsUnknownToADirector) {
+    Script(
+        "Qen_ErasureDialog_Initialize", +[](Handle, CallbackCookie, CallbackCookie error) { lastCookie = error; });
+    Script(
+        "Qen_TosDialog_director_connect", +[](Handle, OnState, OnState, OnSyncError error) { onTermsError = error; });
+    Script(
+        "Qen_ErasureDialog_director_connect", +[](Handle, OnDone, OnDone, OnSyncError error) { onSyncError = error; });
+    const auto session = Registered();
+    const auto erasure = std::make_shared<ErasureDialog>(*session);
+    const TosDialog terms(*session);
+    std::vector<std::string> failures;
+    erasure->Initialize(UNEXPECTED,
+                        [&](ErasureDialog::ErrorCode, const std::string& message) { failures.push_back(message); });
+
+    onTermsError(lastCookie, 1, "to the terms");
+    EXPECT_EQ(Logged.Count("[Qen.TosDialog] Ignoring callback from previously disposed object instance"), 1);
+    onSyncError(lastCookie, 1, "to the erasure");
+    EXPECT_THAT(failures, ElementsAre("to the erasure")) << "the call waits for its own class";
 }
 
 TEST_F(Binding, ADisposedPushServiceRefusesACallBeforeLookingAtItsHandlers) {

@@ -52,6 +52,9 @@ private:
 /// What services share, whoever owns their native object.
 class Service : public std::enable_shared_from_this<Service> {
 protected:
+    /// `className` is the one that the directors of these calls name.
+    explicit Service(const char* className) : m_pendingCallbacks(className) {}
+
     /// Calls `entry` on the object, with the call's one cookie in the place of each handler among the arguments.
     template <class... Args>
     void StartCall(const NativeObject& object, Entry& entry, After after, const Args&... args) const {
@@ -115,7 +118,7 @@ protected:
     template <class... Handlers> struct Outcomes {};
 
     template <class... Handlers>
-    ServiceProxy(NativeObject object, Outcomes<Handlers...>) : Proxy<Class>(std::move(object)) {
+    ServiceProxy(NativeObject object, Outcomes<Handlers...>) : Proxy<Class>(std::move(object)), Service(Class.Chars) {
         this->template Call<"director_connect">(&Director<Class, Handlers>::Report...);
     }
 

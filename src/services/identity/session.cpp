@@ -33,7 +33,7 @@ IdentitySessionParameters::IdentitySessionParameters(const IdentitySessionParame
 }
 
 IdentitySessionBase::IdentitySessionBase(IdentitySessionBaseSharedPtr sharedPtr)
-    : m_sharedPtr(std::move(sharedPtr)),
+    : Service("Session"), m_sharedPtr(std::move(sharedPtr)),
       m_identity("Session", SharedPtrTools::GetIdentitySessionBasePtr(m_sharedPtr), nullptr) {}
 
 const IdentitySessionBaseSharedPtr& IdentitySessionBase::SharedPtr() const {
