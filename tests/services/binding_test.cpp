@@ -6,6 +6,7 @@
 #include "services/legal/tos_dialog.h"
 #include "services/marketing/ads.h"
 #include "services/marketing/push_notifications.h"
+#include "services/telemetry/game_logs.h"
 #include "support/allocation_counter.h"
 
 #include <thread>
@@ -44,6 +45,8 @@ OnSynced onSynced;
 OnSyncError onSyncError;
 OnSyncError onTermsError;
 CallbackCookie lastCookie;
+/// The step that parks an error when it runs.
+std::string_view parkIn;
 
 void KeepSetters(Setter application, Setter, Setter, Setter, Setter, Setter, Setter, Setter, Setter, Setter, Setter) {
     setApplicationError = application;
@@ -176,6 +179,52 @@ TEST_F(Binding, ADisposedPushServiceRefusesACallBeforeLookingAtItsHandlers) {
         const NativeError error = ErrorOf(call);
         EXPECT_EQ(error.Kind, ErrorKind::ObjectDisposed) << error.what();
         EXPECT_EQ(error.Subject, "PushNotifications");
+    }
+}
+
+/// A step of making a session or a service, which parks an error when `parkIn` names it.
+template <Literal Symbol> Handle ParkingStep(Handle of) {
+    if (parkIn == Symbol.Chars) {
+        setApplicationError(Symbol.Chars);
+    }
+    return reinterpret_cast<Handle (*)(Handle)>(FindModuleSymbol(Symbol.Chars))(of);
+}
+template <Literal Symbol, Literal Class, class... Handlers>
+void ParkingConnect(Handle, decltype(&Director<Class, Handlers>::Report)...) {
+    if (parkIn == Symbol.Chars) {
+        setApplicationError(Symbol.Chars);
+    }
+}
+
+TEST_F(Binding, AnErrorOfAnyStepOfMakingASessionOrServiceRefusesIt) {
+    constexpr Literal DOWNCAST = "Qen_SharedPtrTools_DowncastSessionSharedPtr";
+    constexpr Literal BASE = "Qen_SharedPtrTools_GetIdentitySessionBasePtr";
+    constexpr Literal SESSION = "Qen_SharedPtrTools_GetSessionPtr";
+    constexpr Literal SESSION_DIRECTORS = "Qen_Session_director_connect";
+    constexpr Literal LOGS_DIRECTORS = "Qen_GameLogs_director_connect";
+    const auto session = Registered();
+    Script("RegisterExceptionCallbacks_QENSDK", &KeepSetters);
+    Script(DOWNCAST.Chars, &ParkingStep<DOWNCAST>);
+    Script(BASE.Chars, &ParkingStep<BASE>);
+    Script(SESSION.Chars, &ParkingStep<SESSION>);
+    Script(SESSION_DIRECTORS.Chars,
+           &ParkingConnect<SESSION_DIRECTORS, "Session", Session::FailureCallback, Session::FindPlayersSuccessCallback,
+                           Session::NewSessionSuccessCallback, Session::UpdateAccessTokenCallback,
+                           Session::AttachedTokenUpdateRequestedCallback>);
+    Script(LOGS_DIRECTORS.Chars,
+           &ParkingConnect<LOGS_DIRECTORS, "GameLogs", GameLogs::SuccessCallback, GameLogs::ErrorCallback>);
+
+    const std::pair<std::string_view, std::function<void()>> steps[] = {
+        {DOWNCAST.Chars, [] { NewSession(); }},
+        {BASE.Chars, [] { NewSession(); }},
+        {SESSION.Chars, [] { NewSession(); }},
+        {SESSION_DIRECTORS.Chars, [] { NewSession(); }},
+        {LOGS_DIRECTORS.Chars, [&] { GameLogs{*session}; }},
+    };
+    for (const auto& [step, make] : steps) {
+        parkIn = step;
+        EXPECT_EQ(std::string_view(ErrorOf(make).what()), step);
+        EXPECT_NO_THROW(Application::StartExternalAnalyticsSession("key")) << "a later call raises it";
     }
 }
 
