@@ -6,25 +6,11 @@
 #include <fmt/core.h>
 
 namespace tussel {
-namespace {
-
-constexpr std::string_view LevelName(LogLevel level) {
-    switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
-    case LogLevel::Assert: return "assert";
-    case LogLevel::Exception: return "exception";
-    }
-    return "";
-}
-
-} // namespace
 
 LogConsole::LogConsole() : m_subscription(Log::Subscribe([this](const LogEntry& entry) { Receive(entry); })) {}
 
 void LogConsole::Receive(const LogEntry& entry) {
-    std::string line = fmt::format("{:<9} {}\n", LevelName(entry.Level), entry.Message);
+    std::string line = fmt::format("{:<9} {}\n", Log::LevelName(entry.Level), entry.Message);
     if (!entry.Trace.empty()) {
         line += fmt::format("    in {}\n", entry.Trace);
     }

@@ -186,7 +186,7 @@ TEST(DeveloperMenu, UploadsTheGameLogOnATapAndAScreenshotWithItWhenOneWasTaken) 
     EXPECT_THAT(stored(1), ElementsAre("Game log", "log.txt text/plain The game's log"));
     EXPECT_THAT(stored(2),
                 ElementsAre("Game log", "log.txt text/plain The game's log", "screenshot.jpg image/jpeg Screenshot"));
-    EXPECT_THAT(ReadFile(logs / "1/1"), HasSubstr("info      A line for the testers.\n"));
+    EXPECT_THAT(ReadFile(logs / "1/1"), HasSubstr("Info      A line for the testers.\n"));
     EXPECT_THAT(ReadFile(logs / "2/1"), HasSubstr("The game log was stored as 1.")) << "the newest log";
     EXPECT_EQ(ReadFile(logs / "2/2"), AsText(screenshot));
     EXPECT_THAT(game.Logged.Errors(), IsEmpty());

@@ -25,10 +25,10 @@ TEST(LogConsole, KeepsTheNewestLinesOfEveryThreadWithinItsSize) {
     const std::string text = console.Text();
     EXPECT_LE(text.size(), LogConsole::KEPT_BYTES);
     EXPECT_GT(text.size(), LogConsole::KEPT_BYTES - 2 * filler.size());
-    EXPECT_THAT(text, StartsWith("info      line "));
+    EXPECT_THAT(text, StartsWith("Info      line "));
     EXPECT_THAT(text, Not(HasSubstr("line 0 ")));
     EXPECT_THAT(text, HasSubstr("line 299 "));
-    EXPECT_THAT(text, EndsWith("\nwarning   the last line\n"));
+    EXPECT_THAT(text, EndsWith("\nWarning   the last line\n"));
 }
 
 } // namespace
