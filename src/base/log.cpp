@@ -36,6 +36,17 @@ spdlog::level::level_enum OutputLevel(const LogEntry& entry) {
 
 } // namespace
 
+std::string_view LevelName(LogLevel level) {
+    switch (level) {
+    case LogLevel::Info: return "Info";
+    case LogLevel::Warning: return "Warning";
+    case LogLevel::Error: return "Error";
+    case LogLevel::Assert: return "Assert";
+    case LogLevel::Exception: return "Exception";
+    }
+    return "";
+}
+
 void Write(LogLevel level, std::string_view message, std::string_view trace) {
     const LogEntry entry{level, message, trace};
     State& log = TheLog();

@@ -23,6 +23,9 @@ struct LogEntry {
 /// The process's one log, written to standard error. Any thread may log.
 namespace Log {
 
+/// "Info", "Warning", "Error", "Assert" or "Exception": the level as the error overlay and the uploaded log show it.
+std::string_view LevelName(LogLevel level);
+
 void Write(LogLevel level, std::string_view message, std::string_view trace = {});
 
 template <class... Args> void Info(fmt::format_string<Args...> format, Args&&... args) {

@@ -2,9 +2,11 @@
 #include "services/cloud/network_time.h"
 #include "services/legal/consents.h"
 #include "services/legal/eraser.h"
+#include "services/legal/privacy_web.h"
 #include "services/legal/tos_dialog.h"
 #include "services/marketing/ads.h"
 #include "services/marketing/push_notifications.h"
+#include "services/telemetry/game_logs.h"
 #include "support/allocation_counter.h"
 
 #include <thread>
@@ -33,13 +35,18 @@ using Setter = void (*)(const char*);
 using ArgumentSetter = void (*)(const char*, const char*);
 using OnSynced = void (*)(CallbackCookie, std::uint64_t);
 using OnSyncError = void (*)(CallbackCookie, int, const char*);
+using OnState = void (*)(CallbackCookie, int);
+using OnDone = void (*)(CallbackCookie);
 using LogForwarder = void (*)(const char*);
 Setter setApplicationError;
 LogForwarder logForwarder;
 ArgumentSetter setNullError;
 OnSynced onSynced;
 OnSyncError onSyncError;
+OnSyncError onTermsError;
 CallbackCookie lastCookie;
+/// The step that parks an error when it runs.
+std::string_view parkIn;
 
 void KeepSetters(Setter application, Setter, Setter, Setter, Setter, Setter, Setter, Setter, Setter, Setter, Setter) {
     setApplicationError = application;
@@ -137,6 +144,109 @@ TEST_F(Binding, ASecondOutcomeOrOneAfterDisposalOnlyWarns) {
 
     EXPECT_EQ(ErrorOf([&] { time->Sync(UNEXPECTED, UNEXPECTED); }).Subject, "NetworkTime");
     EXPECT_EQ(time.use_count(), 1) << "a refused call holds nothing";
+}
+
+TEST_F(Binding, ACookieOfAnotherClassesCallIsUnknownToADirector) {
+    Script(
+        "Qen_ErasureDialog_Initialize", +[](Handle, CallbackCookie, CallbackCookie error) { lastCookie = error; });
+    Script(
+        "Qen_TosDialog_director_connect", +[](Handle, OnState, OnState, OnSyncError error) { onTermsError = error; });
+    Script(
+        "Qen_ErasureDialog_director_connect", +[](Handle, OnDone, OnDone, OnSyncError error) { onSyncError = error; });
+    const auto session = Registered();
+    const auto erasure = std::make_shared<ErasureDialog>(*session);
+    const TosDialog terms(*session);
+    std::vector<std::string> failures;
+    erasure->Initialize(UNEXPECTED,
+                        [&](ErasureDialog::ErrorCode, const std::string& message) { failures.push_back(message); });
+
+    onTermsError(lastCookie, 1, "to the terms");
+    EXPECT_EQ(Logged.Count("[Qen.TosDialog] Ignoring callback from previously disposed object instance"), 1);
+    onSyncError(lastCookie, 1, "to the erasure");
+    EXPECT_THAT(failures, ElementsAre("to the erasure")) << "the call waits for its own class";
+}
+
+TEST_F(Binding, ADisposedPushServiceRefusesACallBeforeLookingAtItsHandlers) {
+    PushNotifications push(*Registered(), "device-7");
+    push.Dispose();
+    const std::function<void()> calls[] = {
+        [&] { push.RegisterDevice(nullptr, nullptr); },
+        [&] { push.UnregisterDevice(UNEXPECTED, nullptr); },
+        [&] { push.NotificationClicked("campaign", nullptr, UNEXPECTED); },
+        [&] { push.GetDeviceToken(); },
+    };
+    for (const auto& call : calls) {
+        const NativeError error = ErrorOf(call);
+        EXPECT_EQ(error.Kind, ErrorKind::ObjectDisposed) << error.what();
+        EXPECT_EQ(error.Subject, "PushNotifications");
+    }
+}
+
+/// A step of making a session or a service, which parks an error when `parkIn` names it.
+template <Literal Symbol> Handle ParkingStep(Handle of) {
+    if (parkIn == Symbol.Chars) {
+        setApplicationError(Symbol.Chars);
+    }
+    return reinterpret_cast<Handle (*)(Handle)>(FindModuleSymbol(Symbol.Chars))(of);
+}
+template <Literal Symbol, Literal Class, class... Handlers>
+void ParkingConnect(Handle, decltype(&Director<Class, Handlers>::Report)...) {
+    if (parkIn == Symbol.Chars) {
+        setApplicationError(Symbol.Chars);
+    }
+}
+
+TEST_F(Binding, AnErrorOfAnyStepOfMakingASessionOrServiceRefusesIt) {
+    constexpr Literal DOWNCAST = "Qen_SharedPtrTools_DowncastSessionSharedPtr";
+    constexpr Literal BASE = "Qen_SharedPtrTools_GetIdentitySessionBasePtr";
+    constexpr Literal SESSION = "Qen_SharedPtrTools_GetSessionPtr";
+    constexpr Literal SESSION_DIRECTORS = "Qen_Session_director_connect";
+    constexpr Literal LOGS_DIRECTORS = "Qen_GameLogs_director_connect";
+    const auto session = Registered();
+    Script("RegisterExceptionCallbacks_QENSDK", &KeepSetters);
+    Script(DOWNCAST.Chars, &ParkingStep<DOWNCAST>);
+    Script(BASE.Chars, &ParkingStep<BASE>);
+    Script(SESSION.Chars, &ParkingStep<SESSION>);
+    Script(SESSION_DIRECTORS.Chars,
+           &ParkingConnect<SESSION_DIRECTORS, "Session", Session::FailureCallback, Session::FindPlayersSuccessCallback,
+                           Session::NewSessionSuccessCallback, Session::UpdateAccessTokenCallback,
+                           Session::AttachedTokenUpdateRequestedCallback>);
+    Script(LOGS_DIRECTORS.Chars,
+           &ParkingConnect<LOGS_DIRECTORS, "GameLogs", GameLogs::SuccessCallback, GameLogs::ErrorCallback>);
+
+    const std::pair<std::string_view, std::function<void()>> steps[] = {
+        {DOWNCAST.Chars, [] { NewSession(); }},
+        {BASE.Chars, [] { NewSession(); }},
+        {SESSION.Chars, [] { NewSession(); }},
+        {SESSION_DIRECTORS.Chars, [] { NewSession(); }},
+        {LOGS_DIRECTORS.Chars, [&] { GameLogs{*session}; }},
+    };
+    for (const auto& [step, make] : steps) {
+        parkIn = step;
+        EXPECT_EQ(std::string_view(ErrorOf(make).what()), step);
+        EXPECT_NO_THROW(Application::StartExternalAnalyticsSession("key")) << "a later call raises it";
+    }
+}
+
+TEST_F(Binding, APrivacyPageForADisposedSessionBuildsNoArguments) {
+    static int maps = 0;
+    Script(
+        "Qen_new_StringDict_0", +[]() -> Handle {
+            ++maps;
+            return reinterpret_cast<Handle (*)()>(FindModuleSymbol("Qen_new_StringDict_0"))();
+        });
+    const auto session = Registered();
+    const TextMap arguments = {{"tab", "data"}};
+    session->Dispose();
+    const std::function<void()> openings[] = {
+        [&] { PrivacyWeb::Open(*session, "en", arguments); },
+        [&] { PrivacyWeb::OpenCustom(*session, "en", "https://example.test", arguments); },
+    };
+    for (const auto& open : openings) {
+        EXPECT_EQ(ErrorOf(open).Kind, ErrorKind::NullReference);
+    }
+    EXPECT_EQ(maps, 0);
+    EXPECT_THAT(Dialogs, testing::IsEmpty());
 }
 
 TEST_F(Binding, APersistentHandlerLastsUntilItIsReplaced) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/debug/log_console.h"
 #include "engine/scene/singleton.h"
 
 namespace tussel {
@@ -17,6 +18,8 @@ public:
     /// Where the presses go; it shows nothing.
     WeakHandle<RectTransform> CheatsButtonArea;
     WeakHandle<SceneObject> BasicStats;
+    /// The log since the menu was made, which a tester can upload from it.
+    LogConsole Console;
 
     void SetCheatMenuOpen(bool open);
     void CloseCheatsMenu() { SetCheatMenuOpen(false); }

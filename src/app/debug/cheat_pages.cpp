@@ -135,6 +135,29 @@ void CheatGeneral::OpenCharacterPreview() {
     CloseMenu();
 }
 
+void CheatGeneral::UploadGameLog() {
+    const auto show = [label = UploadText](const std::string& outcome) {
+        if (label) {
+            label->Text = outcome;
+        }
+    };
+    const OrvaneSession* owner = OrvaneSession::Instance();
+    const services::Session* session = owner ? owner->Session() : nullptr;
+    const CheatMenuManager* menu = CheatMenuManager::Instance();
+    if (!session || !menu) {
+        Log::Warning("[DEBUG]: The game log needs a session to be uploaded.");
+        show("Game log not sent: no session");
+        return;
+    }
+    try {
+        show("Sending the game log");
+        menu->Console.Upload(*session, std::nullopt, show);
+    } catch (const std::exception& error) {
+        Log::Warning("[DEBUG]: The game log was not sent: {}", error.what());
+        show(std::string("Game log not sent: ") + error.what());
+    }
+}
+
 // The account page
 
 void CheatAccount::OnStart() {

@@ -30,6 +30,8 @@ public:
     WeakHandle<Toggle> StatsToggle;
     WeakHandle<Toggle> ErrorsToggle;
     WeakHandle<Toggle> VerboseToggle;
+    /// How the last upload of the game log went.
+    WeakHandle<Label> UploadText;
 
     /// "Version: 1.2 (abcde) / Server: Development": at most five characters of the commit.
     static std::string DescribeBuild(std::string_view version, std::string_view commit, std::string_view server);
@@ -43,6 +45,8 @@ public:
     void LeaveGame();
     void SkipTutorialAndLeaveGame();
     void OpenCharacterPreview();
+    /// Sends the menu's log to the publisher under the current session's account.
+    void UploadGameLog();
 
 private:
     void OnStart() override;

@@ -27,15 +27,6 @@ constexpr std::string_view ELLIPSIS = "...";
 bool g_enabled = true;
 bool g_enabledLoaded = false;
 
-std::string_view LevelName(LogLevel level) {
-    switch (level) {
-    case LogLevel::Error: return "Error";
-    case LogLevel::Assert: return "Assert";
-    case LogLevel::Exception: return "Exception";
-    default: return "Log";
-    }
-}
-
 std::string TrimEnd(std::string_view text) {
     const std::string_view trimmed = Trim(text);
     return std::string(text.substr(0, trimmed.empty() ? 0 : trimmed.data() + trimmed.size() - text.data()));
@@ -63,8 +54,8 @@ void ErrorNotifier::SetEnabled(bool enabled) {
 
 std::string ErrorNotifier::FormatEntry(const LogEntry& entry, const Clock& clock) {
     const auto now = std::chrono::floor<std::chrono::seconds>(clock.UtcNow());
-    std::u32string text = DecodeUtf8(TrimEnd(
-        fmt::format("{:%Y-%m-%d %H:%M:%S} | {} | {}\n\n{}", now, LevelName(entry.Level), entry.Message, entry.Trace)));
+    std::u32string text = DecodeUtf8(TrimEnd(fmt::format("{:%Y-%m-%d %H:%M:%S} | {} | {}\n\n{}", now,
+                                                         Log::LevelName(entry.Level), entry.Message, entry.Trace)));
     if (text.size() > LONGEST_MESSAGE) {
         text.resize(LONGEST_MESSAGE - ELLIPSIS.size());
         return TrimEnd(EncodeUtf8(text)) + std::string(ELLIPSIS);

@@ -5,12 +5,14 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 
 namespace tussel::services {
 namespace {
 
 struct PinnedCall {
     const PendingCalls* Owner;
+    std::string_view ClassName;
     std::shared_ptr<const AsyncCallInfo> Call;
 };
 
@@ -27,11 +29,13 @@ PinTable& Table() {
     return *table;
 }
 
-std::shared_ptr<const AsyncCallInfo> FindCall(CallbackCookie cookie, Outcome outcome) {
+/// Only a call of `className`, when that is given: a handler of another class may take other arguments.
+std::shared_ptr<const AsyncCallInfo> FindCall(CallbackCookie cookie, Outcome outcome,
+                                              std::optional<std::string_view> className) {
     PinTable& table = Table();
     const std::scoped_lock lock(table.Mutex);
     const auto found = table.Calls.find(cookie);
-    if (found == table.Calls.end()) {
+    if (found == table.Calls.end() || (className && found->second.ClassName != *className)) {
         return nullptr;
     }
     auto call = found->second.Call;
@@ -64,7 +68,7 @@ CallbackCookie PendingCalls::Pin(AsyncCallInfo call) const {
     const auto pinned = std::make_shared<const AsyncCallInfo>(std::move(call));
     PinTable& table = Table();
     const std::scoped_lock lock(table.Mutex);
-    table.Calls.emplace(++table.LastCookie, PinnedCall{this, pinned});
+    table.Calls.emplace(++table.LastCookie, PinnedCall{this, m_className, pinned});
     return table.LastCookie;
 }
 
@@ -82,7 +86,7 @@ void PendingCalls::ReleaseAll() const {
 
 std::shared_ptr<const AsyncCallInfo> PendingCalls::Claim(const char* className, CallbackCookie cookie,
                                                          Outcome outcome) {
-    auto call = FindCall(cookie, outcome);
+    auto call = FindCall(cookie, outcome, className);
     if (!call) {
         Log::Warning("[Qen.{}] Ignoring callback from previously disposed object instance", className);
     }
@@ -90,7 +94,7 @@ std::shared_ptr<const AsyncCallInfo> PendingCalls::Claim(const char* className, 
 }
 
 void PendingCalls::Release(CallbackCookie cookie) {
-    FindCall(cookie, FINAL);
+    FindCall(cookie, FINAL, std::nullopt);
 }
 
 } // namespace tussel::services

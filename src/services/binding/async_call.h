@@ -53,7 +53,8 @@ private:
 /// The calls of one service, pinned in a process-wide table that any thread may use.
 class PendingCalls {
 public:
-    PendingCalls() = default;
+    /// `className` names the service's class, whose directors alone may claim these calls.
+    explicit PendingCalls(const char* className) : m_className(className) {}
     PendingCalls(const PendingCalls&) = delete;
     PendingCalls& operator=(const PendingCalls&) = delete;
     ~PendingCalls() { ReleaseAll(); }
@@ -71,9 +72,13 @@ public:
     /// May destroy the service, and this with it.
     void ReleaseAll() const;
 
-    /// The call, which a final outcome also releases. When there is none, logs a warning and gives null.
+    /// The call, which a final outcome also releases. When there is none, or it is a call of another class, logs a
+    /// warning and gives null.
     static std::shared_ptr<const AsyncCallInfo> Claim(const char* className, CallbackCookie cookie, Outcome outcome);
     static void Release(CallbackCookie cookie);
+
+private:
+    const char* m_className;
 };
 
 } // namespace tussel::services

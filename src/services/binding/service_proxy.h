@@ -52,6 +52,9 @@ private:
 /// What services share, whoever owns their native object.
 class Service : public std::enable_shared_from_this<Service> {
 protected:
+    /// `className` is the one that the directors of these calls name.
+    explicit Service(const char* className) : m_pendingCallbacks(className) {}
+
     /// Calls `entry` on the object, with the call's one cookie in the place of each handler among the arguments.
     template <class... Args>
     void StartCall(const NativeObject& object, Entry& entry, After after, const Args&... args) const {
@@ -114,9 +117,11 @@ protected:
     /// The kinds of outcome, in the order in which the library takes their functions.
     template <class... Handlers> struct Outcomes {};
 
+    /// `object` is refused already when the library reported an error while making it, so such an object is never
+    /// connected. An error reported while connecting refuses this one too, rather than waiting for a later call.
     template <class... Handlers>
-    ServiceProxy(NativeObject object, Outcomes<Handlers...>) : Proxy<Class>(std::move(object)) {
-        this->template Call<"director_connect">(&Director<Class, Handlers>::Report...);
+    ServiceProxy(NativeObject object, Outcomes<Handlers...>) : Proxy<Class>(std::move(object)), Service(Class.Chars) {
+        this->template Call<"director_connect", void, RAISE>(&Director<Class, Handlers>::Report...);
     }
 
     template <Literal Member, After Mark = LEAVE, class... Args> void Start(const Args&... args) const {

@@ -33,7 +33,7 @@ IdentitySessionParameters::IdentitySessionParameters(const IdentitySessionParame
 }
 
 IdentitySessionBase::IdentitySessionBase(IdentitySessionBaseSharedPtr sharedPtr)
-    : m_sharedPtr(std::move(sharedPtr)),
+    : Service("Session"), m_sharedPtr(std::move(sharedPtr)),
       m_identity("Session", SharedPtrTools::GetIdentitySessionBasePtr(m_sharedPtr), nullptr) {}
 
 const IdentitySessionBaseSharedPtr& IdentitySessionBase::SharedPtr() const {
@@ -62,6 +62,8 @@ Session::Session(SessionSharedPtr sharedPtr)
       m_session("Session", SharedPtrTools::GetSessionPtr(m_sessionSharedPtr), nullptr),
       m_guard(std::make_shared<Guard>()) {
     ConnectDirectors(true);
+    // An error reported by any step of the making refuses the session, rather than waiting for a later call.
+    PendingNativeError::RaiseIfPending();
 }
 
 Session::~Session() {

@@ -15,16 +15,23 @@ public:
         : ServiceProxy(New<"new", RAISE>(identity, deviceToken), Outcomes<SuccessCallback, ErrorCallback>()) {}
 
     void RegisterDevice(const SuccessCallback& onSuccess, const ErrorCallback& onError) const {
-        Start<"RegisterDevice">(onSuccess, onError);
+        StartAlive<"RegisterDevice">(onSuccess, onError);
     }
     void UnregisterDevice(const SuccessCallback& onSuccess, const ErrorCallback& onError) const {
-        Start<"UnregisterDevice">(onSuccess, onError);
+        StartAlive<"UnregisterDevice">(onSuccess, onError);
     }
     void NotificationClicked(const Text& campaignId, const SuccessCallback& onSuccess,
                              const ErrorCallback& onError) const {
-        Start<"NotificationClicked", RAISE>(campaignId, onSuccess, onError);
+        StartAlive<"NotificationClicked", RAISE>(campaignId, onSuccess, onError);
     }
     Text GetDeviceToken() const { return Call<"GetDeviceToken", Text>(); }
+
+private:
+    /// A disposed service refuses a call before its handlers are looked at, so that is the one error it gives.
+    template <Literal Member, After Mark = LEAVE, class... Args> void StartAlive(const Args&... args) const {
+        GetNativeHandle();
+        Start<Member, Mark>(args...);
+    }
 };
 
 } // namespace tussel::services

@@ -4,6 +4,7 @@
 #include "app/debug/debug_rewards.h"
 #include "app/debug/error_notifier.h"
 #include "app/pages/main_menu_manager.h"
+#include "app/session/orvane_session.h"
 #include "app/state/scene_names.h"
 #include "app/state/user_settings.h"
 #include "app/test_game.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/label.h"
 #include "match/runner/sim_util.h"
 #include "menus/catalog/item_catalog.h"
+#include "services/identity/session.h"
 #include "sim/systems/bots/ai.h"
 #include "sim/systems/bots/ai_helpers.h"
 #include "support/test_world.h"
@@ -153,6 +155,41 @@ TEST(DeveloperMenu, UnlockAllFillsTheInventoryAndEveryButtonIsSafeWithNoMatch) {
     game.Run(1);
     EXPECT_THAT(game.Logged.Errors(), IsEmpty());
     EXPECT_EQ(game.Logged.Count("cannot start: the client is not connected"), 1);
+}
+
+TEST(DeveloperMenu, UploadsTheGameLogOnATapAndAScreenshotWithItWhenOneWasTaken) {
+    const FreshSwitches switches;
+    TestGame game({.Flags = {{"DebugMode", true}}});
+    TestGame::SkipFirstRun();
+    game.WaitForMenu();
+    Log::Info("A line for the testers.");
+    game.Drive("touch 1 1900 1060\n lift 1\n wait 0.2\n touch 1 1900 1060\n lift 1\n wait 0.1\n"
+               "tap-text \"UPLOAD LOG\"\n wait-text \"Game log stored as 1\"");
+    const Bytes screenshot = {0xff, 0xd8, 0xff, 0xd9};
+    std::string outcome;
+    CheatMenuManager::Instance()->Console.Upload(*OrvaneSession::Instance()->Session(), screenshot,
+                                                 [&](const std::string& text) { outcome = text; });
+    game.RunUntil([&] { return !outcome.empty(); });
+    EXPECT_EQ(outcome, "Game log stored as 2");
+
+    // As the publisher has them: the upload's description, then each item's file name, type and description.
+    const Path logs = game.DataFolder() / "publisher/logs";
+    const auto stored = [&](int id) {
+        const Json index = Json::Parse(ReadFile(logs / std::to_string(id) / "index.json"));
+        std::vector<std::string> parts = {index.At("description").AsString()};
+        for (const Json& item : index.At("items").AsArray()) {
+            parts.push_back(item.At("fileName").AsString() + ' ' + item.At("contentType").AsString() + ' ' +
+                            item.At("description").AsString());
+        }
+        return parts;
+    };
+    EXPECT_THAT(stored(1), ElementsAre("Game log", "log.txt text/plain The game's log"));
+    EXPECT_THAT(stored(2),
+                ElementsAre("Game log", "log.txt text/plain The game's log", "screenshot.jpg image/jpeg Screenshot"));
+    EXPECT_THAT(ReadFile(logs / "1/1"), HasSubstr("Info      A line for the testers.\n"));
+    EXPECT_THAT(ReadFile(logs / "2/1"), HasSubstr("The game log was stored as 1.")) << "the newest log";
+    EXPECT_EQ(ReadFile(logs / "2/2"), AsText(screenshot));
+    EXPECT_THAT(game.Logged.Errors(), IsEmpty());
 }
 
 TEST(DeveloperMenu, EndMatchEndsAPracticeMatch) {
