@@ -104,6 +104,7 @@ public:
 
     std::vector<b2Vec2> Centres() const {
         std::vector<b2Vec2> centres;
+        centres.reserve(CIRCLES);
         for (const auto& slot : m_race.Arena.Slots) {
             centres.push_back(ToBox2D(slot.Pose.Position));
         }
@@ -148,6 +149,7 @@ public:
 
     std::vector<b2Vec2> Centres() const {
         std::vector<b2Vec2> centres;
+        centres.reserve(CIRCLES);
         for (const b2Body* circle : m_circles) {
             centres.push_back(circle->GetPosition());
         }
