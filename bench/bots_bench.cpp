@@ -85,8 +85,7 @@ private:
     std::vector<std::array<Input, MAX_CHARACTERS>> m_pressed;
 };
 
-/// One tick of four bots, and as the yardstick the same tick with their input recorded. The aim is at most 3 times the
-/// yardstick's mean.
+/// One tick of four bots, and as the yardstick the same tick with their input recorded.
 void BotsTick(benchmark::State& state, bool withBots) {
     BotMinute minute(ModeOf(state));
     const auto frame = withBots ? minute.BotFrame() : minute.RecordedFrame();

@@ -14,7 +14,9 @@ constexpr int WIDTH = 1280;
 constexpr int HEIGHT = 720;
 constexpr int FIGURES = 5;
 
-void BuildBrawl(SceneObject& scene) {
+/// Five armed and crowned fighters run round the sample arena, each with its shadow and aura: a crowded match, put
+/// together from the engine's parts alone.
+void BuildCrowdedMatch(SceneObject& scene) {
     AddModel(scene.AddChild("Arena"), "sample_arena");
     for (int i = 0; i < FIGURES; ++i) {
         SceneObject& figure = scene.AddChild("Figure");
@@ -33,12 +35,12 @@ void BuildBrawl(SceneObject& scene) {
 }
 
 /// The yardstick is 33 ms: 30 frames a second on the software renderer.
-void DrawABrawl(benchmark::State& state, Smoothing smoothing) {
+void DrawACrowdedMatch(benchmark::State& state, Smoothing smoothing) {
     Window window({.Width = WIDTH, .Height = HEIGHT, .Offscreen = true});
     test::TestWorld world;
     Screen::SetSize({WIDTH, HEIGHT});
     Camera::SetSmoothing(smoothing);
-    BuildBrawl(world.Scene());
+    BuildCrowdedMatch(world.Scene());
     const auto drawFrame = [&] {
         world.Step();
         window.BeginFrame();
@@ -53,11 +55,11 @@ void DrawABrawl(benchmark::State& state, Smoothing smoothing) {
     state.counters["triangles"] = Gpu::Counters().Triangles;
     state.counters["yardstick_ms"] = 33;
 }
-BENCHMARK_CAPTURE(DrawABrawl, Filtered, Smoothing::Filter)
+BENCHMARK_CAPTURE(DrawACrowdedMatch, Filtered, Smoothing::Filter)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
-BENCHMARK_CAPTURE(DrawABrawl, Multisampled, Smoothing::Multisample)
+BENCHMARK_CAPTURE(DrawACrowdedMatch, Multisampled, Smoothing::Multisample)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime();

@@ -42,4 +42,6 @@ find_package(SQLiteCpp REQUIRED)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 
 find_package(benchmark REQUIRED)
+# The yardstick of our physics step, for tussel-bench alone.
+find_package(box2d 2.4 REQUIRED)
 find_package(GTest REQUIRED)

@@ -8,10 +8,10 @@
 
 namespace tussel::test {
 
-class TestArena {
+template <std::size_t SLOTS> class TestArenaOf {
 public:
     static constexpr Fixed TICK = Fixed::ONE / 30;
-    static constexpr std::size_t SLOT_COUNT = 90;
+    static constexpr std::size_t SLOT_COUNT = SLOTS;
 
     /// Balls meet balls and walls; ghosts only walls.
     enum Layer { BALL, GHOST, WALL };
@@ -26,12 +26,12 @@ public:
     /// Stands for the frame: all the state there is.
     std::array<Slot, SLOT_COUNT> Slots{};
 
-    TestArena() {
+    TestArenaOf() {
         Config.RaiseCollisionEventsForStatics = true;
         Config.Layers = {"Ball", "Ghost", "Wall"};
         Config.LayerMatrix = {{"Ball", {"Ball"}}, {"Wall", {"Ball", "Ghost"}}};
     }
-    TestArena(const TestArena&) = delete;
+    TestArenaOf(const TestArenaOf&) = delete;
 
     StaticCollider2D& AddStatic(ShapeConfig shape, FixedVector2 position, Fixed degrees = 0) {
         StaticCollider2D& collider = Map.StaticColliders.emplace_back();
@@ -115,6 +115,8 @@ private:
     std::optional<PhysicsWorld2D> m_world;
     SimRng m_random;
 };
+
+using TestArena = TestArenaOf<90>;
 
 inline bool IsNear(FixedVector2 a, FixedVector2 b, Fixed tolerance = 0.005_fx) {
     return FixedVector2::Distance(a, b) <= tolerance;

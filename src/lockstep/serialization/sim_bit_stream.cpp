@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace tussel {
 namespace {
@@ -18,10 +19,29 @@ std::uint64_t LowBits(std::uint64_t bits, int count) {
 
 } // namespace
 
-Bytes SimBitStream::ToBytes() const {
+Bytes SimBitStream::ToBytes() const& {
     RequireWriting();
-    const auto* first = reinterpret_cast<const std::uint8_t*>(m_words.data());
-    return {first, first + (m_position + 7) / 8};
+    Bytes bytes;
+    bytes.reserve((m_position + 7) / 8);
+    bytes.assign(m_written.begin(), m_written.begin() + static_cast<std::ptrdiff_t>(WholeWordBytes()));
+    AppendLastBytes(bytes);
+    return bytes;
+}
+
+Bytes SimBitStream::ToBytes() && {
+    RequireWriting();
+    m_written.resize(WholeWordBytes());
+    AppendLastBytes(m_written);
+    return std::move(m_written);
+}
+
+std::size_t SimBitStream::WholeWordBytes() const {
+    return m_position / WORD_BITS * sizeof m_word;
+}
+
+void SimBitStream::AppendLastBytes(Bytes& bytes) const {
+    const auto* last = reinterpret_cast<const std::uint8_t*>(&m_word);
+    bytes.insert(bytes.end(), last, last + ((m_position % WORD_BITS) + 7) / 8);
 }
 
 void SimBitStream::WriteBits(std::uint64_t bits, int count) {
@@ -31,15 +51,21 @@ void SimBitStream::WriteBits(std::uint64_t bits, int count) {
     }
     bits = LowBits(bits, count);
     const int used = static_cast<int>(m_position % WORD_BITS);
-    if (used == 0) {
-        m_words.push_back(bits);
-    } else {
-        m_words.back() |= bits << used;
-        if (used + count > WORD_BITS) {
-            m_words.push_back(bits >> (WORD_BITS - used));
-        }
+    m_word |= bits << used;
+    if (used + count >= WORD_BITS) {
+        AppendWord(m_word);
+        m_word = used == 0 ? 0 : bits >> (WORD_BITS - used);
     }
     m_position += static_cast<std::size_t>(count);
+}
+
+void SimBitStream::AppendWord(std::uint64_t word) {
+    const std::size_t end = WholeWordBytes();
+    if (end + sizeof word > m_written.size()) {
+        // All the room reserved at once, then twice as much, rather than a resize for each word.
+        m_written.resize(std::max(m_written.capacity(), 2 * m_written.size() + sizeof word));
+    }
+    std::memcpy(m_written.data() + end, &word, sizeof word);
 }
 
 std::uint64_t SimBitStream::ReadBits(int count) {

@@ -37,7 +37,13 @@ public:
     std::size_t Position() const { return m_position; }
     std::size_t BitsLeft() const { return m_reading ? m_source.size() * 8 - m_position : 0; }
     /// What was written, the last byte filled up with zeros.
-    Bytes ToBytes() const;
+    Bytes ToBytes() const&;
+    /// The same, without a copy.
+    Bytes ToBytes() &&;
+    /// Room for this many bytes, so that a long stream grows its buffer once.
+    void Reserve(std::size_t bytes) { m_written.reserve(bytes); }
+    /// Zero bits up to the next whole byte.
+    void PadToByte() { WriteBits(0, static_cast<int>((8 - m_position % 8) % 8)); }
 
     template <class T> void Serialize(T& value);
     /// An integer or enumeration in fewer bits. It reads back without a sign.
@@ -91,9 +97,15 @@ private:
     void RequireReading() const;
     void RequireWriting() const;
     template <class Buffer> void SerializeBuffer(Buffer& buffer, std::size_t limit);
+    void AppendWord(std::uint64_t word);
+    std::size_t WholeWordBytes() const;
+    void AppendLastBytes(Bytes& bytes) const;
 
     ByteView m_source;
-    std::vector<std::uint64_t> m_words;
+    /// The whole words written so far, as bytes, then room for more.
+    Bytes m_written;
+    /// The bits written after them.
+    std::uint64_t m_word = 0;
     std::size_t m_position = 0;
     bool m_reading = false;
 };
@@ -117,7 +129,7 @@ template <class T> void SimBitStream::Serialize(T& value) {
 template <class T> Bytes SerializeToBytes(const T& value) {
     SimBitStream stream;
     stream.Write(value);
-    return stream.ToBytes();
+    return std::move(stream).ToBytes();
 }
 
 /// Bytes after the value are ignored.

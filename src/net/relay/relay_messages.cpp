@@ -124,7 +124,7 @@ template <class Message> Bytes Encode(Message message) {
     SimBitStream stream;
     stream.WriteBits(message.index(), BYTE_BITS);
     std::visit(Coder(stream), message);
-    return stream.ToBytes();
+    return std::move(stream).ToBytes();
 }
 
 template <class... Bodies> void Decode(ByteView packet, std::variant<Bodies...>& message) {

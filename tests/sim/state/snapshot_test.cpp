@@ -1,6 +1,7 @@
 #include "lockstep/serialization/crc64.h"
 #include "sim/state/snapshot/record_fields.h"
 #include "sim/support/test_match.h"
+#include "support/allocation_counter.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,18 @@ TEST(Snapshot, WritesPlainFieldsBeforeCompositeOnes) {
     stream.Read<std::int32_t>();
     EXPECT_EQ(stream.Read<Fixed>().Raw(), 2184);
     EXPECT_EQ(stream.Read<std::int32_t>(), 3);
+}
+
+TEST(Snapshot, IsWrittenStraightIntoTheBytesItReturns) {
+    for (const bool crossPlatform : {false, true}) {
+        TestMatch match;
+        match.SessionConfig.ChecksumCrossPlatformDeterminism = crossPlatform;
+        match.Play({{}, {}, {}, {}});
+        const AllocationCounter allocations;
+        const Bytes snapshot = match.Frame().Serialize();
+        match.Frame().CalculateChecksum();
+        EXPECT_EQ(allocations.Count(), crossPlatform ? 2 : 1) << "one for each snapshot";
+    }
 }
 
 TEST(Snapshot, ADamagedOneIsAnErrorAndChangesNothing) {

@@ -27,7 +27,7 @@ Bytes Input::Encode() const {
     SimBitStream stream;
     stream.InputMode = true;
     stream.Write(*this);
-    return stream.ToBytes();
+    return std::move(stream).ToBytes();
 }
 
 Input Input::Decode(ByteView bytes) {

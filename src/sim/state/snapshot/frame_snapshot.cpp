@@ -88,13 +88,30 @@ Frame::PlayerTable ReadPlayers(SimBitStream& stream) {
     return players;
 }
 
-void AppendBlock(Bytes& snapshot, auto write) {
-    SimBitStream stream;
+/// Room for a whole snapshot of full player slots, so that it is written into the one buffer that it is returned in.
+/// The blocks of records take no more than their image in memory, since no padding is written and a bool is a bit, and
+/// a player's record is usually about a hundred bytes.
+constexpr std::size_t RESERVED_BYTES =
+    3 * BLOCK_LENGTH_BYTES + MAX_INPUT_SLOTS * 256 + sizeof(FrameGlobals) + sizeof(FrameEntities);
+
+/// Leaves room for the block's length, which is known only at the end, and returns where that room lies.
+std::size_t WriteBlock(SimBitStream& stream, auto write) {
+    const std::size_t start = stream.Position() / 8;
+    stream.Write(std::uint32_t{0});
     write(stream);
-    const Bytes block = stream.ToBytes();
-    const Bytes length = SerializeToBytes(static_cast<std::uint32_t>(block.size()));
-    snapshot.insert(snapshot.end(), length.begin(), length.end());
-    snapshot.insert(snapshot.end(), block.begin(), block.end());
+    stream.PadToByte();
+    return start;
+}
+
+/// Fills in the lengths that WriteBlock left room for, in the stream's order of bytes.
+void FillInLengths(Bytes& snapshot, std::span<const std::size_t> starts) {
+    for (std::size_t block = 0; block < starts.size(); ++block) {
+        const std::size_t end = block + 1 < starts.size() ? starts[block + 1] : snapshot.size();
+        const std::size_t length = end - starts[block] - BLOCK_LENGTH_BYTES;
+        for (std::size_t byte = 0; byte < BLOCK_LENGTH_BYTES; ++byte) {
+            snapshot[starts[block] + byte] = static_cast<std::uint8_t>(length >> (8 * byte));
+        }
+    }
 }
 
 SimBitStream TakeBlock(ByteView& rest) {
@@ -112,10 +129,15 @@ SimBitStream TakeBlock(ByteView& rest) {
 Bytes Frame::Serialize() const {
     // One routine serves both directions, and changes nothing while it writes.
     auto& self = const_cast<Frame&>(*this);
-    Bytes snapshot;
-    AppendBlock(snapshot, [&](SimBitStream& stream) { WritePlayers(stream, m_players); });
-    AppendBlock(snapshot, [&](SimBitStream& stream) { Transfer(stream, self.m_globals); });
-    AppendBlock(snapshot, [&](SimBitStream& stream) { TransferEntities(stream, self.m_entities); });
+    SimBitStream stream;
+    stream.Reserve(RESERVED_BYTES);
+    const std::array starts = {
+        WriteBlock(stream, [&](SimBitStream& blocks) { WritePlayers(blocks, m_players); }),
+        WriteBlock(stream, [&](SimBitStream& blocks) { Transfer(blocks, self.m_globals); }),
+        WriteBlock(stream, [&](SimBitStream& blocks) { TransferEntities(blocks, self.m_entities); }),
+    };
+    Bytes snapshot = std::move(stream).ToBytes();
+    FillInLengths(snapshot, starts);
     return snapshot;
 }
 
