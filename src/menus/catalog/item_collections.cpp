@@ -15,14 +15,6 @@ const Entry* FirstWith(const std::vector<Entry>& entries, Field field, const Val
     return found == entries.end() ? nullptr : &*found;
 }
 
-template <class Item> std::vector<Item> AllOf(std::vector<Item> CharacterVisualData::*list) {
-    std::vector<Item> items;
-    for (CharacterVisualData& character : LoadCatalogContent().Characters) {
-        std::ranges::move(character.*list, std::back_inserter(items));
-    }
-    return items;
-}
-
 } // namespace
 
 CharacterVisualCollection::CharacterVisualCollection() : CharacterVisualCollection(LoadCatalogContent().Characters) {}
@@ -67,20 +59,25 @@ const CurrencyData* CurrencyCollection::FindCurrency(std::string_view uniqueId) 
     return FirstWith(m_currencies, &DataObject::UniqueId, uniqueId);
 }
 
-WeaponCollection::WeaponCollection() : WeaponCollection(AllOf(&CharacterVisualData::Weapons)) {}
-
-WeaponCollection::WeaponCollection(std::vector<WeaponData> weapons) : m_weapons(std::move(weapons)) {}
-
-const WeaponData* WeaponCollection::FindWeapon(const SpecialAttackSpec* spec) const {
-    return spec ? FirstWith(m_weapons, &WeaponData::WeaponSpec, SpecialAttackSpecAsset::GetEngineAsset(spec)) : nullptr;
+template <class Item, class Spec, SpecAsset<Spec> Item::*SPEC> ItemsBySpec<Item, Spec, SPEC>::ItemsBySpec() {
+    std::vector<Item> CharacterVisualData::*list = nullptr;
+    if constexpr (std::is_same_v<Item, WeaponData>) {
+        list = &CharacterVisualData::Weapons;
+    } else {
+        list = &CharacterVisualData::Hats;
+    }
+    CatalogContent content = LoadCatalogContent();
+    for (CharacterVisualData& character : content.Characters) {
+        std::ranges::move(character.*list, std::back_inserter(m_items));
+    }
 }
 
-HatCollection::HatCollection() : HatCollection(AllOf(&CharacterVisualData::Hats)) {}
-
-HatCollection::HatCollection(std::vector<HatData> hats) : m_hats(std::move(hats)) {}
-
-const HatData* HatCollection::FindHat(const SuperAbilitySpec* spec) const {
-    return spec ? FirstWith(m_hats, &HatData::HatSpec, SuperAbilitySpecAsset::GetEngineAsset(spec)) : nullptr;
+template <class Item, class Spec, SpecAsset<Spec> Item::*SPEC>
+const Item* ItemsBySpec<Item, Spec, SPEC>::Find(const Spec* spec) const {
+    return spec ? FirstWith(m_items, SPEC, SpecAsset<Spec>::GetEngineAsset(spec)) : nullptr;
 }
+
+template class ItemsBySpec<WeaponData, SpecialAttackSpec, &WeaponData::WeaponSpec>;
+template class ItemsBySpec<HatData, SuperAbilitySpec, &HatData::HatSpec>;
 
 } // namespace tussel

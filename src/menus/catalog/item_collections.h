@@ -46,34 +46,39 @@ private:
     std::vector<CurrencyData> m_currencies;
 };
 
-/// Every character's weapons, in the order of the characters.
-class WeaponCollection {
+/// Every character's weapons or hats, in the order of the characters, each found by the spec of what it does.
+template <class Item, class Spec, SpecAsset<Spec> Item::*SPEC> class ItemsBySpec {
 public:
     /// Of content/catalog/items.json.
-    WeaponCollection();
-    explicit WeaponCollection(std::vector<WeaponData> weapons);
+    ItemsBySpec();
+    explicit ItemsBySpec(std::vector<Item> items) : m_items(std::move(items)) {}
 
-    std::span<const WeaponData> Weapons() const { return m_weapons; }
-    /// The first weapon whose special attack is the spec. Null when there is none, and for no spec.
-    const WeaponData* FindWeapon(const SpecialAttackSpec* spec) const;
+protected:
+    std::span<const Item> All() const { return m_items; }
+    /// The first item of the spec. Null when there is none, and for no spec.
+    const Item* Find(const Spec* spec) const;
 
 private:
-    std::vector<WeaponData> m_weapons;
+    std::vector<Item> m_items;
 };
 
-/// Every character's hats, in the order of the characters.
-class HatCollection {
+extern template class ItemsBySpec<WeaponData, SpecialAttackSpec, &WeaponData::WeaponSpec>;
+extern template class ItemsBySpec<HatData, SuperAbilitySpec, &HatData::HatSpec>;
+
+class WeaponCollection final : public ItemsBySpec<WeaponData, SpecialAttackSpec, &WeaponData::WeaponSpec> {
 public:
-    /// Of content/catalog/items.json.
-    HatCollection();
-    explicit HatCollection(std::vector<HatData> hats);
+    using ItemsBySpec::ItemsBySpec;
+    std::span<const WeaponData> Weapons() const { return All(); }
+    /// By the weapon's special attack.
+    const WeaponData* FindWeapon(const SpecialAttackSpec* spec) const { return Find(spec); }
+};
 
-    std::span<const HatData> Hats() const { return m_hats; }
-    /// The first hat whose super ability is the spec. Null when there is none, and for no spec.
-    const HatData* FindHat(const SuperAbilitySpec* spec) const;
-
-private:
-    std::vector<HatData> m_hats;
+class HatCollection final : public ItemsBySpec<HatData, SuperAbilitySpec, &HatData::HatSpec> {
+public:
+    using ItemsBySpec::ItemsBySpec;
+    std::span<const HatData> Hats() const { return All(); }
+    /// By the hat's super ability.
+    const HatData* FindHat(const SuperAbilitySpec* spec) const { return Find(spec); }
 };
 
 } // namespace tussel
