@@ -218,6 +218,7 @@ TEST_F(MetaGameClientTest, BotNamesAreManyShortAndUpperCaseAndMostOftenNineLette
         ++namesOfLength[length];
     }
     std::vector<std::size_t> commonest;
+    commonest.reserve(namesOfLength.size());
     for (const auto& [length, count] : namesOfLength) {
         commonest.push_back(length);
     }
