@@ -105,6 +105,31 @@ private:
     const ReplacedEntries m_entries{{{CONNECT, reinterpret_cast<void*>(&Connect)}}};
 };
 
+/// While it lives, the publisher's library fails every question about an erasure with a code that this build has no
+/// name for.
+class UnnamedErasureFailure {
+public:
+    static constexpr std::int32_t CODE = 9;
+
+private:
+    using OnState = void (*)(CallbackCookie, Handle);
+    using OnError = void (*)(CallbackCookie, std::int32_t, const char*);
+    using OnCancelled = void (*)(CallbackCookie);
+
+    static constexpr const char* CONNECT = "Qen_Eraser_director_connect";
+    static constexpr const char* GET_STATE = "Qen_Eraser_GetErasureState";
+
+    static void Connect(Handle eraser, OnState state, OnError failed, OnCancelled cancelled) {
+        m_failed = failed;
+        reinterpret_cast<decltype(&Connect)>(FindModuleSymbol(CONNECT))(eraser, state, failed, cancelled);
+    }
+    static void GetState(Handle, CallbackCookie, CallbackCookie failure) { m_failed(failure, CODE, "no state"); }
+
+    static inline OnError m_failed;
+    const ReplacedEntries m_entries{
+        {{CONNECT, reinterpret_cast<void*>(&Connect)}, {GET_STATE, reinterpret_cast<void*>(&GetState)}}};
+};
+
 TEST(SessionFailures, AreRetriedOrEndOnTheirMessage) {
     struct Case {
         Refusals Refused;
@@ -156,6 +181,15 @@ TEST(TermsOfService, ADeclineInAStateWithoutANameIsLoggedByItsNumber) {
     const UnnamedDecline decline;
     game.Drive("wait-text DECLINE\n tap-text DECLINE\n wait-text DECLINE");
     EXPECT_EQ(game.Logged.Count(fmt::format("TOS declined: {}", UnnamedDecline::STATE)), 1);
+}
+
+TEST(Erasure, AFailedQuestionWhoseCodeHasNoNameIsLoggedByItsNumber) {
+    test::MenuGame game;
+    const UnnamedErasureFailure failing;
+    game.Restart();
+    game.WaitForMenu();
+    EXPECT_EQ(game.Logged.Errors(),
+              std::vector{fmt::format("Failed to get the erasure state: {} no state", UnnamedErasureFailure::CODE)});
 }
 
 } // namespace
