@@ -46,7 +46,8 @@ template <class Reply> struct TusselApiClient::Handlers {
     std::function<void(const Reply&)> Accept;
     /// Last, and whatever happened. There is no reply if the request failed or its body did not decode.
     std::function<void(const std::optional<Reply>&, int status)> Answer;
-    /// Once the listeners have heard of the reply, and only if none of them failed.
+    /// After the listeners, unless a listener of the server events failed: that failure ends the reply's handling,
+    /// while one of the item changes is only logged.
     std::function<void(const Reply&)> Heard;
 };
 

@@ -102,7 +102,7 @@ private:
     template <class Reply> struct Handlers;
 
     template <class Reply> CompletionCallback OnReply(Handlers<Reply> handlers);
-    /// `heard` runs once the listeners have heard of the reply without failing.
+    /// `heard` runs after the listeners, unless a listener of the server events failed.
     CompletionCallback OnSuccessReply(SuccessCallback callback, std::function<void(const ResponseBase&)> heard = {});
     CompletionCallback OnItemsReply(ItemsCallback callback);
     CompletionCallback OnAvailabilityReply(AvailabilityCallback callback);
