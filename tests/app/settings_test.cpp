@@ -151,7 +151,7 @@ TEST(CloudConfig, FlagsThatTheDocumentLacksGoOff) {
     EXPECT_TRUE(CloudConfig::Data().DebugMode);
 }
 
-TEST(CloudConfig, AndTheBuildRecordReadOnlyMembersSpeltAsTheirFields) {
+TEST(CloudConfig, LikeTheBuildRecordReadsOnlyMembersSpeltAsItsFields) {
     {
         const test::TestWorld game;
         CloudConfig::SetupDataJSON(ReadFile(ContentDirectory() / "backend/flags.json"));
