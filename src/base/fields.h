@@ -11,6 +11,7 @@
 #include <boost/describe/members.hpp>
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -55,6 +56,12 @@ template <HasEnumNames Enum> constexpr std::string_view EnumName(Enum value) {
         }
     });
     return found;
+}
+
+/// The number, for a value that has no name: a peer may send one that this build does not know.
+template <HasEnumNames Enum> std::string NameOrNumber(Enum value) {
+    const std::string_view name = EnumName(value);
+    return name.empty() ? std::to_string(static_cast<long long>(value)) : std::string(name);
 }
 
 template <HasEnumNames Enum> constexpr std::optional<Enum> EnumFromName(std::string_view wanted) {

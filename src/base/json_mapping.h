@@ -3,7 +3,9 @@
 /// Records to and from JSON, by their field lists (base/fields.h). Include this from .cpp files only.
 ///
 /// A missing member leaves its field at the default. A record that has `void Validate(const JsonReader&) const` is
-/// asked to check itself once it has been read. Further types are added by specialising JsonCodec.
+/// asked to check itself once it has been read. One whose writer spells every name as its field list does says
+/// `static constexpr bool EXACT_NAMES = true;`, and its members then match only by exact name, in either dialect.
+/// Further types are added by specialising JsonCodec.
 
 #include "base/fields.h"
 #include "base/json_reader.h"
@@ -184,12 +186,15 @@ template <class T, class Order> struct JsonCodec<std::map<std::string, T, Order>
     }
 };
 
+template <class T>
+concept HasExactNames = requires { requires T::EXACT_NAMES; };
+
 template <HasFields T> struct JsonCodec<T> {
     static void Read(const JsonReader& reader, T& record) {
         std::vector<std::string_view> names;
         ForEachField(record, [&](std::string_view name, auto& field) {
             names.push_back(name);
-            if (const auto member = reader.FindMember(name)) {
+            if (const auto member = HasExactNames<T> ? reader.FindExactMember(name) : reader.FindMember(name)) {
                 ReadJson(*member, field);
             }
         });

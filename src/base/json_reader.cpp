@@ -62,12 +62,20 @@ JsonReader JsonReader::Member(std::string_view name) const {
 }
 
 std::optional<JsonReader> JsonReader::FindMember(std::string_view name) const {
+    return FindMember(name, m_dialect == JsonDialect::Wire);
+}
+
+std::optional<JsonReader> JsonReader::FindExactMember(std::string_view name) const {
+    return FindMember(name, false);
+}
+
+std::optional<JsonReader> JsonReader::FindMember(std::string_view name, bool inAnyCase) const {
     const JsonMember* exact = nullptr;
     const JsonMember* similar = nullptr;
     for (const JsonMember& member : Object()) {
         if (member.Name == name) {
             exact = &member;
-        } else if (m_dialect == JsonDialect::Wire && EqualsIgnoreCase(member.Name, name)) {
+        } else if (inAnyCase && EqualsIgnoreCase(member.Name, name)) {
             similar = &member;
         }
     }

@@ -39,6 +39,8 @@ public:
     /// Fails when the member is missing.
     JsonReader Member(std::string_view name) const;
     std::optional<JsonReader> FindMember(std::string_view name) const;
+    /// Only a member of exactly that name, in either dialect.
+    std::optional<JsonReader> FindExactMember(std::string_view name) const;
 
     /// In the Content dialect, fails for a member that is not among `known`.
     void RejectUnknownMembers(std::span<const std::string_view> known) const;
@@ -48,6 +50,7 @@ public:
     void Require(bool condition, std::string_view field, std::string_view problem) const;
 
 private:
+    std::optional<JsonReader> FindMember(std::string_view name, bool inAnyCase) const;
     JsonReader Child(const Json& value, std::string_view name, std::optional<std::size_t> index = {}) const;
     std::string FieldPath() const;
     template <class Result> Result Checked(Result (Json::*read)() const) const;

@@ -1,5 +1,7 @@
+#include "app/state/scene_names.h"
 #include "app/test_game.h"
 #include "services/identity/session.h"
+#include "services/legal/tos_dialog.h"
 
 #include <gmock/gmock.h>
 
@@ -14,6 +16,20 @@ using services::Handle;
 using enum services::Session::ErrorCode;
 using Refusals = std::deque<services::Session::ErrorCode>;
 
+/// While it lives, these functions stand in for those of the publisher's library that have their names.
+class ReplacedEntries {
+public:
+    explicit ReplacedEntries(std::map<std::string, void*> replaced) {
+        services::SetSymbolLookup([replaced = std::move(replaced)](const std::string& symbol) {
+            const auto found = replaced.find(symbol);
+            return found != replaced.end() ? found->second : FindModuleSymbol(symbol);
+        });
+    }
+    ReplacedEntries(const ReplacedEntries&) = delete;
+    ReplacedEntries& operator=(const ReplacedEntries&) = delete;
+    ~ReplacedEntries() { services::SetSymbolLookup(FindModuleSymbol); }
+};
+
 /// While it lives, the publisher's library refuses the next attempts to open a session. The local one never would.
 class RefusingPublisher {
 public:
@@ -23,14 +39,7 @@ public:
     explicit RefusingPublisher(Refusals refusals) {
         m_refusals = std::move(refusals);
         Attempts.clear();
-        services::SetSymbolLookup([](const std::string& symbol) {
-            static const std::map<std::string, void*> replaced = {{CONNECT, reinterpret_cast<void*>(&Connect)},
-                                                                  {RESTORE, reinterpret_cast<void*>(&Restore)},
-                                                                  {REGISTER, reinterpret_cast<void*>(&Register)}};
-            return replaced.contains(symbol) ? replaced.at(symbol) : FindModuleSymbol(symbol);
-        });
     }
-    ~RefusingPublisher() { services::SetSymbolLookup(FindModuleSymbol); }
 
 private:
     using OnFailure = void (*)(CallbackCookie, int);
@@ -67,6 +76,58 @@ private:
 
     static inline Refusals m_refusals;
     static inline OnFailure m_onFailure;
+    const ReplacedEntries m_entries{{{CONNECT, reinterpret_cast<void*>(&Connect)},
+                                     {RESTORE, reinterpret_cast<void*>(&Restore)},
+                                     {REGISTER, reinterpret_cast<void*>(&Register)}}};
+};
+
+/// While it lives, the terms dialog tells of a state that this build has no name for whenever it is declined.
+class UnnamedDecline {
+public:
+    static constexpr std::int32_t STATE = 7;
+
+private:
+    using OnState = void (*)(CallbackCookie, std::int32_t);
+    using OnError = void (*)(CallbackCookie, std::int32_t, const char*);
+
+    static constexpr const char* CONNECT = "Qen_TosDialog_director_connect";
+
+    static void Connect(Handle dialog, OnState initialized, OnState dismissed, OnError failed) {
+        m_dismissed = dismissed;
+        reinterpret_cast<decltype(&Connect)>(FindModuleSymbol(CONNECT))(dialog, initialized, &Dismissed, failed);
+    }
+    static void Dismissed(CallbackCookie cookie, std::int32_t state) {
+        constexpr auto ACCEPTED = static_cast<std::int32_t>(services::TosDialog::TosState::TosStateAccepted);
+        m_dismissed(cookie, state == ACCEPTED ? state : STATE);
+    }
+
+    static inline OnState m_dismissed;
+    const ReplacedEntries m_entries{{{CONNECT, reinterpret_cast<void*>(&Connect)}}};
+};
+
+/// While it lives, the publisher's library fails every question about an erasure with a code that this build has no
+/// name for.
+class UnnamedErasureFailure {
+public:
+    static constexpr std::int32_t CODE = 9;
+
+private:
+    using OnState = void (*)(CallbackCookie, Handle);
+    using OnError = void (*)(CallbackCookie, std::int32_t, const char*);
+    using OnCancelled = void (*)(CallbackCookie);
+
+    static constexpr const char* CONNECT = "Qen_Eraser_director_connect";
+    static constexpr const char* GET_STATE = "Qen_Eraser_GetErasureState";
+
+    static void Connect(Handle eraser, OnState state, OnError failed, OnCancelled cancelled) {
+        m_failed = failed;
+        reinterpret_cast<decltype(&Connect)>(FindModuleSymbol(CONNECT))(eraser, state, failed, cancelled);
+    }
+    static void GetState(Handle, CallbackCookie, CallbackCookie failure) { m_failed(failure, CODE, "no state"); }
+
+    static inline OnError m_failed;
+    const ReplacedEntries m_entries{
+        {{CONNECT, reinterpret_cast<void*>(&Connect)}, {GET_STATE, reinterpret_cast<void*>(&GetState)}}};
 };
 
 TEST(SessionFailures, AreRetriedOrEndOnTheirMessage) {
@@ -97,6 +158,38 @@ TEST(SessionFailures, AreRetriedOrEndOnTheirMessage) {
         EXPECT_EQ(publisher.Attempts, each.Attempts);
     }
     game.Shot("login_banned");
+}
+
+TEST(SessionFailures, ThoseWithoutANameAreLoggedByTheirNumberAndStopTheStart) {
+    const auto unnamed = static_cast<services::Session::ErrorCode>(42);
+    const std::pair<Refusals, const char*> cases[] = {
+        {{unnamed}, "Failed to restore session: 42"},
+        {{ErrorPlayerNotFound, unnamed}, "Failed to register player: 42"},
+    };
+    test::MenuGame game;
+    for (const auto& [refused, logged] : cases) {
+        game.Restart();
+        const RefusingPublisher publisher(refused);
+        game.Run(5);
+        EXPECT_EQ(game.Logged.Count(logged), 1) << logged;
+        EXPECT_EQ(World::Current().SceneName(), SceneNames::LOGIN);
+    }
+}
+
+TEST(TermsOfService, ADeclineInAStateWithoutANameIsLoggedByItsNumber) {
+    test::TestGame game;
+    const UnnamedDecline decline;
+    game.Drive("wait-text DECLINE\n tap-text DECLINE\n wait-text DECLINE");
+    EXPECT_EQ(game.Logged.Count(fmt::format("TOS declined: {}", UnnamedDecline::STATE)), 1);
+}
+
+TEST(Erasure, AFailedQuestionWhoseCodeHasNoNameIsLoggedByItsNumber) {
+    test::MenuGame game;
+    const UnnamedErasureFailure failing;
+    game.Restart();
+    game.WaitForMenu();
+    EXPECT_EQ(game.Logged.Errors(),
+              std::vector{fmt::format("Failed to get the erasure state: {} no state", UnnamedErasureFailure::CODE)});
 }
 
 } // namespace

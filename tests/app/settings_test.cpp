@@ -1,9 +1,11 @@
 #include "app/reminders/notification_manager.h"
 #include "app/state/cloud_config.h"
 #include "app/state/event_system.h"
+#include "app/state/game_config.h"
 #include "app/state/user_settings.h"
 #include "base/random.h"
 #include "base/text.h"
+#include "engine/scene/text_resources.h"
 #include "support/log_capture.h"
 #include "support/test_world.h"
 
@@ -163,6 +165,29 @@ TEST(CloudConfig, FlagsThatTheDocumentLacksGoOff) {
     EXPECT_FALSE(CloudConfig::Data().ChecksumsEnabled);
     EXPECT_TRUE(CloudConfig::Data().TutorialEnabled);
     EXPECT_TRUE(CloudConfig::Data().DebugMode);
+}
+
+TEST(CloudConfig, LikeTheBuildRecordReadsOnlyMembersSpeltAsItsFields) {
+    {
+        const test::TestWorld game;
+        CloudConfig::SetupDataJSON(ReadFile(ContentDirectory() / "backend/flags.json"));
+        EXPECT_TRUE(CloudConfig::Data().ClientSideBots);
+        CloudConfig::SetupDataJSON(
+            R"({"debugmode": true, "TUTORIALENABLED": false, "ClientSendsBattleResults": true})");
+        EXPECT_FALSE(CloudConfig::Data().DebugMode);
+        EXPECT_TRUE(CloudConfig::Data().TutorialEnabled);
+        EXPECT_TRUE(CloudConfig::Data().ClientSendsBattleResults);
+
+        GameConfig::LoadGameConfig();
+        EXPECT_TRUE(GameConfig::UseAssetBundle()) << "the build's own record";
+    }
+    const test::TestWorld game;
+    TextResources::Override("gameConfig",
+                            R"({"useAssetBundle": "true", "SERVERENVIRONMENT": "Staging", "GitCommit": "c"})");
+    GameConfig::LoadGameConfig();
+    EXPECT_FALSE(GameConfig::UseAssetBundle());
+    EXPECT_EQ(GameConfig::Data().ServerEnvironment, "Development");
+    EXPECT_EQ(GameConfig::Commit(), "c");
 }
 
 TEST(Reminders, OneThatFallsDueWhileTheGameRunsIsCancelled) {

@@ -135,6 +135,19 @@ TEST_F(ApiClientTest, ListenersHearOfAReplyBeforeItsCallbackExceptAtLogin) {
     EXPECT_THAT(Heard, ElementsAre("", R"({"a":1})", "events"));
 }
 
+TEST_F(ApiClientTest, AFailingEventListenerStopsTheTimersResetButNotTheCallback) {
+    Api.OnEventsReceived.Listen([&](const auto&) {
+        Heard.push_back("events");
+        throw std::runtime_error("broken listener");
+    });
+    Api.OnGachaTimersReset.Listen([&] { Heard.push_back("reset"); });
+
+    Api.AsyncResetGachaTimeouts(Note("call"));
+    Answer("ResetTimeouts", 200, R"({"events":[]})");
+    EXPECT_THAT(Heard, ElementsAre("events", "call ok"));
+    EXPECT_THAT(Logged.Errors(), ElementsAre(StartsWith("UNABLE TO PROCESS SERVER RESPONSE!"), "broken listener"));
+}
+
 TEST_F(ApiClientTest, ADisposedClientCallsNobodyBack) {
     Api.AsyncUnlockAll(Note("unlock"));
     Http.Take("UnlockAll").Reply(200);

@@ -204,16 +204,27 @@ TEST_F(MetaGameClientTest, PendingRewardsCallBackAfterTheLastReplyAndOnlyToALivi
     EXPECT_EQ(calls, 2);
 }
 
-TEST_F(MetaGameClientTest, BotNamesAreManyShortAndUpperCase) {
+TEST_F(MetaGameClientTest, BotNamesAreManyShortAndUpperCaseAndMostOftenNineLettersLong) {
     std::set<std::string> names;
     for (int draw = 0; draw < 20000; ++draw) {
         names.insert(BotNamer::GetRandomName());
     }
     EXPECT_THAT(names, SizeIs(1007));
+    std::map<std::size_t, int> namesOfLength;
     for (const std::string& name : names) {
-        EXPECT_THAT(DecodeUtf8(name).size(), AllOf(Ge(2u), Le(14u))) << name;
+        const std::size_t length = DecodeUtf8(name).size();
+        EXPECT_THAT(length, AllOf(Ge(2u), Le(14u))) << name;
         EXPECT_EQ(name.find_first_of(" abcdefghijklmnopqrstuvwxyz"), std::string::npos) << name;
+        ++namesOfLength[length];
     }
+    std::vector<std::size_t> commonest;
+    commonest.reserve(namesOfLength.size());
+    for (const auto& [length, count] : namesOfLength) {
+        commonest.push_back(length);
+    }
+    std::ranges::stable_sort(commonest, std::greater{}, [&](std::size_t length) { return namesOfLength[length]; });
+    commonest.resize(3);
+    EXPECT_THAT(commonest, ElementsAre(9u, 10u, 11u));
 }
 
 } // namespace

@@ -38,11 +38,10 @@ std::string DashboardUI::FormatTraffic(std::string_view text) {
     if (!bytes) {
         return std::string(NO_FIGURE);
     }
-    const std::uint64_t magnitude =
-        *bytes < 0 ? static_cast<std::uint64_t>(-(*bytes + 1)) + 1 : static_cast<std::uint64_t>(*bytes);
+    // A negative count is below every threshold, so it shows in bytes.
     for (const Unit& unit : UNITS) {
-        if (magnitude >= (std::uint64_t{1} << unit.Shift)) {
-            return fmt::format("{}{}{}", *bytes < 0 ? "-" : "", Scaled(magnitude, unit.Shift), unit.Suffix);
+        if (*bytes >= (std::int64_t{1} << unit.Shift)) {
+            return fmt::format("{}{}", Scaled(static_cast<std::uint64_t>(*bytes), unit.Shift), unit.Suffix);
         }
     }
     return fmt::format("{}b", *bytes);

@@ -30,7 +30,7 @@ void ErasureCheck::AskForState() {
             }
         },
         [](Eraser::ErrorCode code, const std::string& message) {
-            Log::Error("Failed to get the erasure state: {} {}", EnumName(code), message);
+            Log::Error("Failed to get the erasure state: {} {}", NameOrNumber(code), message);
         });
 }
 
@@ -42,7 +42,7 @@ void ErasureCheck::ShowDialog() {
             m_dialog->Show([] { MenuUtil::ResetToLoginScreen(); });
         },
         [](ErasureDialog::ErrorCode code, const std::string& message) {
-            Log::Error("Failed to initialize the erasure dialog: {} {}", EnumName(code), message);
+            Log::Error("Failed to initialize the erasure dialog: {} {}", NameOrNumber(code), message);
         });
 }
 

@@ -63,7 +63,7 @@ void TermsOfService::ShowDialog() {
             Accept();
         } else {
             Report("View terms");
-            Log::Info("TOS declined: {}", EnumName(state));
+            Log::Info("TOS declined: {}", NameOrNumber(state));
             m_continuation();
         }
     });

@@ -131,7 +131,7 @@ void OrvaneSession::OnOpened(Opening how) {
 void OrvaneSession::OnOpeningFailed(Opening how, int code) {
     const auto error = static_cast<ErrorCode>(code);
     const bool restoring = how == Opening::Restore;
-    Log::Warning("Failed to {}: {}", restoring ? "restore session" : "register player", EnumName(error));
+    Log::Warning("Failed to {}: {}", restoring ? "restore session" : "register player", NameOrNumber(error));
 
     switch (error) {
     case ErrorCode::ErrorPlayerNotFound:

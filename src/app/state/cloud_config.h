@@ -8,6 +8,9 @@ namespace tussel::CloudConfig {
 /// The defaults are what a member that the document lacks reads as. The texts are credentials and service
 /// addresses: they stay in memory, and out of the log.
 struct CloudData {
+    /// The backend spells the names as they are here; another spelling is another member.
+    static constexpr bool EXACT_NAMES = true;
+
     std::string SimHostOverride;
     std::string SimAppIdOverride;
     std::string S3AccessKey;

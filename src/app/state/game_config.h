@@ -6,6 +6,9 @@
 namespace tussel::GameConfig {
 
 struct GameConfigData {
+    /// The build pipeline writes the names as they are here.
+    static constexpr bool EXACT_NAMES = true;
+
     std::string BuildDate = "None";
     std::string BuildMachineName = "None";
     std::string BuildNumber = "None";

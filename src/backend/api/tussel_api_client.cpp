@@ -46,6 +46,9 @@ template <class Reply> struct TusselApiClient::Handlers {
     std::function<void(const Reply&)> Accept;
     /// Last, and whatever happened. There is no reply if the request failed or its body did not decode.
     std::function<void(const std::optional<Reply>&, int status)> Answer;
+    /// After the listeners, unless a listener of the server events failed: that failure ends the reply's handling,
+    /// while one of the item changes is only logged.
+    std::function<void(const Reply&)> Heard;
 };
 
 template <class Reply> AbstractApiClient::CompletionCallback TusselApiClient::OnReply(Handlers<Reply> handlers) {
@@ -56,15 +59,18 @@ template <class Reply> AbstractApiClient::CompletionCallback TusselApiClient::On
                 reply = Decode<Reply>(*body);
                 CallIfSet(handlers.Accept, *reply);
                 Publish(*reply);
+                CallIfSet(handlers.Heard, *reply);
             }
         };
         TryFinally(read, [&] { handlers.Answer(reply, status); });
     };
 }
 
-AbstractApiClient::CompletionCallback TusselApiClient::OnSuccessReply(SuccessCallback callback) {
+AbstractApiClient::CompletionCallback TusselApiClient::OnSuccessReply(SuccessCallback callback,
+                                                                      std::function<void(const ResponseBase&)> heard) {
     return OnReply<ResponseBase>(
-        {.Answer = [callback](const auto& reply, int) { CallIfSet(callback, reply.has_value()); }});
+        {.Answer = [callback](const auto& reply, int) { CallIfSet(callback, reply.has_value()); },
+         .Heard = std::move(heard)});
 }
 
 AbstractApiClient::CompletionCallback TusselApiClient::OnItemsReply(ItemsCallback callback) {
@@ -285,13 +291,8 @@ void TusselApiClient::AsyncOpenTierGacha(ItemsCallback callback) {
 }
 
 void TusselApiClient::AsyncResetGachaTimeouts(const SuccessCallback& callback) {
-    const auto announceReset = [this, callback](bool success) {
-        if (success) {
-            RaiseAndLogFailure(OnGachaTimersReset);
-        }
-        CallIfSet(callback, success);
-    };
-    SendRequest(ResetTimeoutsEndpoint, m_credentials, OnSuccessReply(announceReset));
+    const auto announceReset = [this](const ResponseBase&) { RaiseAndLogFailure(OnGachaTimersReset); };
+    SendRequest(ResetTimeoutsEndpoint, m_credentials, OnSuccessReply(callback, announceReset));
 }
 
 void TusselApiClient::AsyncSetSeen(ItemList items, SuccessCallback callback) {

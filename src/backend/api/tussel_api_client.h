@@ -102,7 +102,8 @@ private:
     template <class Reply> struct Handlers;
 
     template <class Reply> CompletionCallback OnReply(Handlers<Reply> handlers);
-    CompletionCallback OnSuccessReply(SuccessCallback callback);
+    /// `heard` runs after the listeners, unless a listener of the server events failed.
+    CompletionCallback OnSuccessReply(SuccessCallback callback, std::function<void(const ResponseBase&)> heard = {});
     CompletionCallback OnItemsReply(ItemsCallback callback);
     CompletionCallback OnAvailabilityReply(AvailabilityCallback callback);
     void HandleLoginReply(std::optional<std::string_view> body, int status, const LoginCallback& callback);

@@ -3,14 +3,6 @@
 #include <fmt/core.h>
 
 namespace tussel {
-namespace {
-
-template <class Enum> std::string NameOrNumber(Enum value) {
-    const std::string_view name = EnumName(value);
-    return name.empty() ? std::to_string(static_cast<int>(value)) : std::string(name);
-}
-
-} // namespace
 
 std::string ToString(const OrvaneUID& uid) {
     return uid.id;

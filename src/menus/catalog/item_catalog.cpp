@@ -62,10 +62,15 @@ const Item* FindBySpec(const std::vector<const Item*>& items, SpecAsset<Spec> It
 
 } // namespace
 
-ItemCatalog::ItemCatalog() {
+CatalogContent LoadCatalogContent() {
     auto file = LoadJsonFile<ItemsFile>(CatalogFile("items.json"));
-    m_characters = std::move(file.Characters);
-    m_currencies = std::move(file.Currencies);
+    return {std::move(file.Characters), std::move(file.Currencies)};
+}
+
+ItemCatalog::ItemCatalog() {
+    CatalogContent content = LoadCatalogContent();
+    m_characters = std::move(content.Characters);
+    m_currencies = std::move(content.Currencies);
     ListItems();
 }
 

@@ -7,6 +7,15 @@
 
 namespace tussel {
 
+/// What content/catalog/items.json holds: the characters, each with its weapons and hats, and the currencies.
+struct CatalogContent {
+    std::vector<CharacterVisualData> Characters;
+    std::vector<CurrencyData> Currencies;
+};
+
+/// Throws JsonError, naming the field, for a file that is not a catalog.
+CatalogContent LoadCatalogContent();
+
 /// Joins the backend's item names to what displays them. An entry is found by its unique id, its inventory name and
 /// its point name. `Get...` falls back to the first entry, without a word; `TryToGet...` and `Find...` give null.
 /// While an id is malformed or repeated, every lookup throws std::invalid_argument.

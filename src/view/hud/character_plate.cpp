@@ -1,5 +1,6 @@
 #include "view/hud/character_plate.h"
 
+#include "base/log.h"
 #include "match/runner/sim_util.h"
 #include "sim/state/events/events.h"
 
@@ -44,6 +45,10 @@ void CharacterPlate::SetShown(bool shown) const {
 void CharacterPlateManager::OnEnable() {
     SimCallbacks::OnEnable();
     CreateOn<EventCharacterCreated>();
+}
+
+void CharacterPlateManager::OnCharacterMissing() const {
+    Log::Error("Failed to find character in frame, cancelling plate creation!");
 }
 
 } // namespace tussel

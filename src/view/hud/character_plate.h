@@ -26,6 +26,7 @@ private:
 
 class CharacterPlateManager final : public CharacterWidgetManager {
     void OnEnable() override;
+    void OnCharacterMissing() const override;
     /// The plates went with the views when the connection was lost.
     void OnGameStartFromSnapshot(SimRunner&, int) override { CreateForAll(); }
 };

@@ -48,10 +48,15 @@ void OverheadWidget::UpdatePosition() {
 }
 
 void CharacterWidgetManager::Create(EntityRefCharacter character) {
+    const Character* found = SimUtil::GetCharacter(character);
+    if (!found) {
+        OnCharacterMissing();
+        return;
+    }
     std::erase_if(m_widgets, [](const auto& widget) { return !widget || widget->IsBeingDestroyed(); });
     const bool hasOne =
         std::ranges::any_of(m_widgets, [&](const auto& widget) { return widget->CharacterRef() == character; });
-    if (const Character* found = SimUtil::GetCharacter(character); found && !hasOne && Wants(*found)) {
+    if (!hasOne && Wants(*found)) {
         m_widgets.emplace_back(Owner().Instantiate(Model))->Init(character);
     }
 }

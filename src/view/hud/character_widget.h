@@ -68,6 +68,8 @@ public:
 
 protected:
     virtual bool Wants(const Character& /*character*/) const { return true; }
+    /// Told of a character that the current frame lacks, which gets no widget.
+    virtual void OnCharacterMissing() const {}
     void Create(EntityRefCharacter character);
 
     template <class Event> void CreateOn() {

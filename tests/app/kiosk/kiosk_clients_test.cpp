@@ -83,6 +83,7 @@ TEST(DashboardText, TrafficReadsAsBytesOrMultiplesOfThem) {
         {"1073741824", "1 G"}, {"2147483648", "2 G"}, {"5000000000", "4.7 G"},
         {"1280", "1.3K"},      {"1075", "1K"},        {"1023", "1023b"},
         {"", "---"},           {"12ab", "---"},       {"9223372036854775807", "8589934592 G"},
+        {"-1", "-1b"},         {"-2048", "-2048b"},   {"-5000000000", "-5000000000b"},
     };
     for (const auto& [text, shown] : cases) {
         EXPECT_EQ(DashboardUI::FormatTraffic(text), shown) << text;

@@ -4,7 +4,11 @@
 #include "menus/catalog/avatar_collection.h"
 #include "menus/catalog/game_mode_collection.h"
 #include "menus/catalog/item_catalog.h"
+#include "menus/catalog/item_collections.h"
 #include "menus/catalog/tier_collection.h"
+#include "sim/state/combat/special_attack_spec.h"
+#include "sim/state/combat/super_ability_spec.h"
+#include "support/log_capture.h"
 #include "support/test_world.h"
 
 #include <gmock/gmock.h>
@@ -111,6 +115,57 @@ TEST(ItemCatalog, FailsEveryLookupWhileAnIdIsMalformedOrRepeated) {
             EXPECT_THROW(catalog.TryToGetHat("Hat1_Hero0"), std::invalid_argument) << i;
         }
     }
+}
+
+TEST(ItemCollections, FindTheirKindByIdOrSpecAndLogOnlyACharacterThatIsNotThere) {
+    const TestWorld world;
+    LogCapture log;
+    const CharacterVisualCollection cast(SmallCast());
+    const CurrencyCollection currencies;
+    const WeaponCollection weapons;
+    const HatCollection hats;
+    const WeaponCollection castWeapons(SmallCast()[1].Weapons);
+    const WeaponData& sword = *ItemCatalog::Current().TryToGetWeapon("Weapon2_Dadi");
+    const HatData& hat = *ItemCatalog::Current().TryToGetHat("Hat1_Vor");
+    const SpecialAttackSpec* swordSpec = sword.WeaponSpec.Settings();
+    const SuperAbilitySpec* hatSpec = hat.HatSpec.Settings();
+    ASSERT_TRUE(swordSpec && hatSpec);
+
+    struct Case {
+        std::function<const DataObject*()> Lookup;
+        /// Empty for none.
+        std::string Found;
+        std::string Logged = {};
+    };
+    const Case cases[] = {
+        {[&] { return &cast.GetCharacter("Hero1"); }, "Hero1"},
+        {[&] { return &cast.GetCharacter("Character_Hero1"); }, "Hero0",
+         R"(Character with ID "Character_Hero1" was not found.)"},
+        {[&] { return &cast.GetWeapon("Hero1", "Weapon1_Hero1"); }, "Weapon1_Hero1"},
+        {[&] { return &cast.GetWeapon("Hero1", "Weapon1_Hero0"); }, "Weapon0_Hero1"},
+        {[&] { return &cast.GetWeapon("Nobody", "Weapon1_Hero1"); }, "Weapon0_Hero0",
+         R"(Weapon with ID "Weapon1_Hero1" (character "Nobody") was not found.)"},
+        {[&] { return &cast.GetHat("Hero1", "Hat1_Hero1"); }, "Hat1_Hero1"},
+        {[&] { return &cast.GetHat("Hero1", "HatPoint1_Hero1"); }, "Hat0_Hero1"},
+        {[&] { return &cast.GetHat("", "Hat1_Hero1"); }, "Hat0_Hero0",
+         R"(Hat with ID "Hat1_Hero1" (character "") was not found.)"},
+        {[&] { return currencies.FindCurrency("Gem"); }, "Gem"},
+        {[&] { return currencies.FindCurrency("gem"); }, ""},
+        {[&] { return weapons.FindWeapon(swordSpec); }, "Weapon2_Dadi"},
+        {[&] { return castWeapons.FindWeapon(swordSpec); }, ""},
+        {[&] { return weapons.FindWeapon(nullptr); }, ""},
+        {[&] { return hats.FindHat(hatSpec); }, "Hat1_Vor"},
+        {[&] { return hats.FindHat(nullptr); }, ""},
+    };
+    for (const Case& each : cases) {
+        const DataObject* found = each.Lookup();
+        EXPECT_EQ(found ? found->UniqueId : "", each.Found) << each.Found;
+        EXPECT_EQ(log.Errors(), each.Logged.empty() ? std::vector<std::string>{} : std::vector{each.Logged})
+            << each.Found;
+        log.Clear();
+    }
+    EXPECT_EQ(weapons.Weapons().size(), ItemCatalog::Current().Weapons().size());
+    EXPECT_EQ(hats.Hats().size(), ItemCatalog::Current().Hats().size());
 }
 
 TEST(Catalogs, NumberTheirTiersInOrderAndFallBackToTheirFirstEntry) {

@@ -247,6 +247,20 @@ TEST_F(CharacterView, ACharacterRevivedAtOnceStaysVisibleWithItsControlsAndOneBa
     EXPECT_EQ(WidgetsPerPlayer<Healthbar>(), (std::vector{1, 1}));
 }
 
+TEST_F(CharacterView, OnlyACharacterThatTheFrameHasGetsAPlateAndOnlyOne) {
+    const EntityRefCharacter known = Match.Player(1).EntityRef();
+    for (const EntityRefCharacter character : {known, EntityRefCharacter(known.Index, known.Version + 1)}) {
+        EventCharacterCreated created;
+        created.Character = character;
+        Match.Raise(created);
+    }
+    Match.Step();
+    EXPECT_EQ(WidgetsPerPlayer<CharacterPlate>(), (std::vector{1, 1}));
+    EXPECT_EQ(Match.Log.Errors(),
+              std::vector<std::string>{"Failed to find character in frame, cancelling plate creation!"});
+    Match.Log.Clear();
+}
+
 TEST_F(CharacterView, TheWeaponStaysHiddenWhileAnyoneHidesItAndMaterialsComeBack) {
     CharacterVisuals& visuals = Visuals(0);
     visuals.SetWeaponEnabled(false, "A");
