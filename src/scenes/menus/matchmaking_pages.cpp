@@ -5,6 +5,7 @@
 #include "match/runner/map_components.h"
 #include "menus/characters/character_circle.h"
 #include "menus/widgets/blur.h"
+#include "menus/widgets/face_versus_manager.h"
 #include "menus/widgets/waiting_captions.h"
 #include "scenes/menus/main_menu_scene.h"
 #include "scenes/menus/menu_context.h"
@@ -132,9 +133,11 @@ void BuildMatchLoadingView(MenuContext& menu) {
     loading.PageObject = page;
     page.Backdrop();
     page.Rays(60 * GRID, PURPLE.WithAlpha(0.5f));
-    Ui header = page.SafeArea().Row(GRID).At(Top, 0, 3 * GRID);
+    Ui top = page.SafeArea();
+    Ui header = top.Row(GRID).At(Top, 0, 3 * GRID);
     loading.GameModeIcon = header.Icon({}, 120);
     loading.ModeNameText = header.Heading("", TEXT_HEADING);
+    loading.FaceVersus = BuildFaceRow(top.Row(GRID / 2).Size(480, 72).At(Top, 0, 9 * GRID));
     loading.CharacterCardParent = page.Row(48).At(Center, 0, -GRID);
     loading.CharacterCardView = BuildVersusCard;
     loading.VsTextView = BuildVsText;

@@ -19,6 +19,8 @@
 #include "match/specs/spec_asset.h"
 #include "menus/catalog/game_mode_collection.h"
 #include "menus/catalog/item_catalog.h"
+#include "menus/game_modes/game_mode_selection_page.h"
+#include "menus/widgets/face_versus_manager.h"
 #include "menus/widgets/waiting_captions.h"
 #include "net/connect_settings.h"
 #include "sim/state/frame.h"
@@ -211,6 +213,27 @@ TEST_F(MatchStart, TheSearchCaptionRollsItsDotsAndStaysPut) {
     EXPECT_THAT(shown, testing::ElementsAre("", ".", "..", "..."));
     Game.RunUntil([&] { return trail.Text == "..."; });
     Game.Shot("matchmaking_searching");
+}
+
+TEST_F(MatchStart, TheLoadingViewShowsTheChosenModesSeatsAsFacesTeamByTeam) {
+    constexpr const char* FACE = "FaceImage";
+    constexpr const char* VS = "VsText";
+    const std::pair<const char*, std::vector<std::string>> modes[] = {
+        {"ZoduvAdiz", {FACE, FACE, VS, FACE, FACE}},
+        {"TusselStadium", {FACE, VS, FACE, VS, FACE, VS, FACE}},
+    };
+    for (const auto& [mode, row] : modes) {
+        SCOPED_TRACE(mode);
+        Game.Find<GameModeSelectionPage>().SetupGameModeInfoPage(GameModeCollection::Current().GetGameMode(mode));
+        Game.Run(0.1);
+        const FaceVersusManager* faces = MatchLoadingPage::Instance()->FaceVersus.Get();
+        ASSERT_NE(faces, nullptr);
+        std::vector<std::string> shown;
+        for (const auto& child : faces->Parent->Owner().Children()) {
+            shown.push_back(child->Name);
+        }
+        EXPECT_EQ(shown, row);
+    }
 }
 
 TEST_F(MatchStart, CancelLeavesAtOnceAtEveryStageAndFreesTheMode) {
