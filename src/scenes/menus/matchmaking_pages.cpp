@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/video_player.h"
 #include "match/loading/item_selection.h"
 #include "match/matchmaking/matchmaking_page.h"
 #include "match/runner/map_components.h"
@@ -162,9 +163,11 @@ void BuildMatchmakingPage(MenuContext& menu) {
     matchmaking.GameModeIcon = mode.Icon({}, 120);
     matchmaking.GameModeName = mode.Heading("", TEXT_HEADING);
 
-    // The modes have no tutorial clips yet, so the page has no player for them.
-    Ui panel = safe.Panel().Size(1200, 360).At(Center, 0, 5 * GRID);
-    matchmaking.Rules = panel.Box(1104, 264).Paragraph("", TEXT_LABEL);
+    // The mode's clip plays beside its rules while the player waits.
+    Ui middle = safe.Row(2 * GRID).At(Center, 0, 4 * GRID);
+    matchmaking.TutorialVideo = middle.Box(768, 432).Video();
+    Ui panel = middle.Panel().Size(768, 432);
+    matchmaking.Rules = panel.Box(672, 336).Paragraph("", TEXT_LABEL);
 
     Ui status = safe.Row(2 * GRID).At(Bottom, 0, 12 * GRID);
     status.Spinner(72);

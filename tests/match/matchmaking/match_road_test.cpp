@@ -7,6 +7,7 @@
 #include "backend/meta_game_client.h"
 #include "backend/meta_game_config.h"
 #include "engine/ui/label.h"
+#include "engine/ui/video_player.h"
 #include "match/loading/item_selection.h"
 #include "match/loading/match_loading_page.h"
 #include "match/matchmaking/matchmaking_page.h"
@@ -213,6 +214,19 @@ TEST_F(MatchStart, TheSearchCaptionRollsItsDotsAndStaysPut) {
     EXPECT_THAT(shown, testing::ElementsAre("", ".", "..", "..."));
     Game.RunUntil([&] { return trail.Text == "..."; });
     Game.Shot("matchmaking_searching");
+}
+
+TEST_F(MatchStart, TheQueuePlaysTheModesClipUntilItIsLeft) {
+    Open(MatchType::Online);
+    Game.Run(0.5);
+    const VideoPlayer* clip = Page().TutorialVideo.Get();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(clip->IsPlaying());
+    EXPECT_TRUE(clip->Owner().Get<RawImage>().Source);
+    Game.Shot("matchmaking_clip");
+    Page().CancelMatchSearch();
+    Game.RunUntil([this] { return IsBack(); }, 5);
+    EXPECT_FALSE(clip->IsPlaying());
 }
 
 TEST_F(MatchStart, TheLoadingViewShowsTheChosenModesSeatsAsFacesTeamByTeam) {
