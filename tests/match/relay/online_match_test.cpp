@@ -1,4 +1,5 @@
 #include "app/state/application_state.h"
+#include "engine/animation/animator.h"
 #include "lockstep/serialization/crc64.h"
 #include "match/relay/relay_fixture.h"
 #include "match/runner/loadout.h"
@@ -6,8 +7,12 @@
 #include "match/runner/sim_util.h"
 #include "match/specs/spec_asset.h"
 #include "sim/state/config/simulation_config.h"
+#include "sim/state/events/events.h"
 #include "sim/systems/bots/ai.h"
 #include "sim/systems/bots/local_bot_runner.h"
+#include "sim/systems/characters/character_system.h"
+#include "view/characters/character_actions.h"
+#include "view/entities/entity_view_updater.h"
 #include "view/input/local_input.h"
 
 namespace tussel {
@@ -47,11 +52,33 @@ struct Witness final : SimCallbacks {
     void OnSimulateFinished(SimRunner&, const Frame& frame) override { NoteChecksum(Seen, frame); }
 };
 
+/// The match of another device, which raises its events there: this device's views hear only its own match.
+struct FarGame final : ILockstepGame {
+    SimGame Game;
+
+    void SetSessionMode(LockstepMode mode) override { Game.SetSessionMode(mode); }
+    std::unique_ptr<LockstepFrame> CreateFrame(const LockstepSessionConfig& config, ByteView runtimeConfig) override {
+        return Game.CreateFrame(config, runtimeConfig);
+    }
+    void InitializeFrame(LockstepFrame& frame) override { Game.InitializeFrame(frame); }
+    void Simulate(LockstepFrame& frame) override { Game.Simulate(frame); }
+    Bytes PollInput(int tick, int playerIndex) override { return Game.PollInput(tick, playerIndex); }
+    void OnGameStart() override { Game.OnGameStart(); }
+    void OnGameStartFromSnapshot() override { Game.OnGameStartFromSnapshot(); }
+    void OnSimulateFinished(const LockstepFrame& frame) override { Game.OnSimulateFinished(frame); }
+    void OnEvent(const SimEventBase& event) override { Game.Callbacks.OnEvent.Invoke(event); }
+    void OnEventCancelled(int tick, std::int32_t hashCode) override { Game.OnEventCancelled(tick, hashCode); }
+    void OnInputConfirmed(const LockstepTickInputSet& inputs) override { Game.OnInputConfirmed(inputs); }
+    void OnChecksumComputed(int tick, std::uint64_t checksum) override { Game.OnChecksumComputed(tick, checksum); }
+    void OnDesync(int tick) override { Game.OnDesync(tick); }
+};
+
 /// The game is the master, with two bot slots, and plays the real match against one more client.
 struct OnlineMatch : test::RelayFixture {
     Witness& Ours = Game->Kept().AddChild("witness").Add<Witness>();
     test::RelayGuest* Rival = nullptr;
-    SimGame RivalGame;
+    FarGame Far;
+    SimGame& RivalGame = Far.Game;
     std::optional<LockstepSession> RivalSession;
     Checksums Theirs;
 
@@ -88,10 +115,10 @@ struct OnlineMatch : test::RelayFixture {
     void Begin() {
         StartOurs("ours");
         Relay.Settle();
-        RivalSession.emplace(RivalGame, LockstepSessionArguments{.Mode = LockstepMode::Multiplayer,
-                                                                 .Config = SESSION,
-                                                                 .ClientId = "theirs",
-                                                                 .Transport = &Rival->Client.OpenTransport()});
+        RivalSession.emplace(Far, LockstepSessionArguments{.Mode = LockstepMode::Multiplayer,
+                                                           .Config = SESSION,
+                                                           .ClientId = "theirs",
+                                                           .Transport = &Rival->Client.OpenTransport()});
         Relay.Run(0.5s);
         for (const int player : SimRunner::Default()->LocalPlayers()) {
             SimRunner::Default()->SendPlayerData(player, Record(player));
@@ -240,6 +267,36 @@ TEST_F(OnlineMatch, ItsBotSeatsArePlayedByItsOwnBotsWhileThePeersStayInStep) {
         EXPECT_GT(FixedVector2::Distance(bot->Transform2D.Position, bot->Fields.SpawnPosition), 1) << seat;
     }
     ExpectBothUpToDateAndAgreed();
+}
+
+TEST_F(OnlineMatch, AnOpponentsAttackThatArrivesLateIsPlayedFasterToEndOnTime) {
+    Game.Scene().AddChild("Views").Add<EntityViewUpdater>();
+    Client().Peer().LagSimulation = {.IsEnabled = true, .IncomingLag = 80, .OutgoingLag = 80};
+    // A tap every 20 ticks, which a prediction never guesses.
+    RivalGame.InputSource = [](int tick, int) {
+        Input input = Wander(tick);
+        input.TapAction = SimButton::FromState(tick % 20 == 0);
+        return input;
+    };
+    Begin();
+    for (int wait = 0; wait < 60 && !SimUtil::CurrentFrame()->SystemIsEnabled<CharacterSystem>(); ++wait) {
+        Relay.Run(0.5s);
+    }
+    std::vector<float> speeds;
+    const Subscription played =
+        EventCharacterAction::OnRaisedFromGame.Add([&](const EventCharacterAction& event, ILockstepGame&) {
+            using enum CharacterActionType;
+            const Character* rival = SimUtil::GetCharacter(event.Character);
+            const EntityViewRoot* view = EntityViewUpdater::ViewOf(event.Character);
+            if (rival && view && rival->Fields.Player == PlayerSlot::FromIndex(3) &&
+                (event.Type == BasicAttack || event.Type == ComboAttack1 || event.Type == ComboAttack2)) {
+                speeds.push_back(view->Owner().Get<CharacterActions>().GetAnimator()->GetFloat("ActionAnimationSpeed"));
+            }
+        });
+    Relay.Run(10s);
+    ASSERT_GE(speeds.size(), 10u);
+    // Each arrives some ticks after this device has shown the tick that it belongs to, and catches up.
+    EXPECT_THAT(speeds, testing::Each(testing::Gt(1.0f)));
 }
 
 } // namespace
