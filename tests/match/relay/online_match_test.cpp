@@ -6,6 +6,7 @@
 #include "match/runner/sim_callbacks.h"
 #include "match/runner/sim_util.h"
 #include "match/specs/spec_asset.h"
+#include "menus/catalog/item_catalog.h"
 #include "sim/state/config/simulation_config.h"
 #include "sim/state/events/events.h"
 #include "sim/systems/bots/ai.h"
@@ -14,6 +15,7 @@
 #include "view/characters/character_actions.h"
 #include "view/entities/entity_view_updater.h"
 #include "view/input/local_input.h"
+#include "view/support/shown_match.h"
 
 namespace tussel {
 namespace {
@@ -39,7 +41,14 @@ void NoteChecksum(Checksums& checksums, const Frame& frame) {
 }
 
 struct Wanderer final : SimInputProvider {
-    Input PollInput(int player) override { return Wander(Time::FrameCount() + 50 * player); }
+    /// The first player's super, in the next tick.
+    bool PressSuper = false;
+
+    Input PollInput(int player) override {
+        Input input = Wander(Time::FrameCount() + 50 * player);
+        input.SuperAbilityAction = SimButton::FromState(player == 0 && std::exchange(PressSuper, false));
+        return input;
+    }
 };
 
 struct Witness final : SimCallbacks {
@@ -101,8 +110,8 @@ struct OnlineMatch : test::RelayFixture {
 
     static RuntimeConfig Match() { return {.Map = {MAP}, .SimulationConfig = {SimulationConfig::DEFAULT_GUID}}; }
 
-    static RuntimePlayer Record(int player) {
-        RuntimePlayer record = Loadout::Random().ToRecord();
+    static RuntimePlayer Record(int player, const Loadout& loadout = Loadout::Random()) {
+        RuntimePlayer record = loadout.ToRecord();
         record.PlayerNumericId = player;
         record.TeamId = player;
         return record;
@@ -111,6 +120,9 @@ struct OnlineMatch : test::RelayFixture {
     static void StartOurs(std::string clientId) {
         SimUtil::StartGame({std::move(clientId), 4, {.RuntimeConfig = Match(), .DeterministicConfig = SESSION}}, 2);
     }
+
+    /// Of this device's first player; else one at random.
+    std::optional<Loadout> OwnLoadout;
 
     void Begin() {
         StartOurs("ours");
@@ -121,10 +133,19 @@ struct OnlineMatch : test::RelayFixture {
                                                            .Transport = &Rival->Client.OpenTransport()});
         Relay.Run(0.5s);
         for (const int player : SimRunner::Default()->LocalPlayers()) {
-            SimRunner::Default()->SendPlayerData(player, Record(player));
+            SimRunner::Default()->SendPlayerData(
+                player, Record(player, player == 0 && OwnLoadout ? *OwnLoadout : Loadout::Random()));
         }
         RivalSession->SendPlayerData(3, RuntimePlayer::ToByteArray(Record(3)));
         Relay.Run(0.5s);
+    }
+
+    /// Just past the intro.
+    void PlayUntilTheCharactersAct() {
+        Begin();
+        for (int wait = 0; wait < 60 && !SimUtil::CurrentFrame()->SystemIsEnabled<CharacterSystem>(); ++wait) {
+            Relay.Run(0.5s);
+        }
     }
 
     void PlayIntoTheFight() {
@@ -278,10 +299,7 @@ TEST_F(OnlineMatch, AnOpponentsAttackThatArrivesLateIsPlayedFasterToEndOnTime) {
         input.TapAction = SimButton::FromState(tick % 20 == 0);
         return input;
     };
-    Begin();
-    for (int wait = 0; wait < 60 && !SimUtil::CurrentFrame()->SystemIsEnabled<CharacterSystem>(); ++wait) {
-        Relay.Run(0.5s);
-    }
+    PlayUntilTheCharactersAct();
     std::vector<float> speeds;
     const Subscription played =
         EventCharacterAction::OnRaisedFromGame.Add([&](const EventCharacterAction& event, ILockstepGame&) {
@@ -297,6 +315,37 @@ TEST_F(OnlineMatch, AnOpponentsAttackThatArrivesLateIsPlayedFasterToEndOnTime) {
     ASSERT_GE(speeds.size(), 10u);
     // Each arrives some ticks after this device has shown the tick that it belongs to, and catches up.
     EXPECT_THAT(speeds, testing::Each(testing::Gt(1.0f)));
+}
+
+TEST_F(OnlineMatch, TheShadowLeavesWithItsEffectAfterThePredictionHasTakenItsViewAway) {
+    constexpr const char* DISAPPEAR = "special_effect_teleport";
+    Game.Scene().AddChild("Views").Add<EntityViewUpdater>();
+    // Far enough behind for the prediction to end the super some ticks before the verified frame does.
+    Client().Peer().LagSimulation = {.IsEnabled = true, .IncomingLag = 80, .OutgoingLag = 80};
+    const ItemCatalog& catalog = ItemCatalog::Current();
+    OwnLoadout = {&catalog.GetCharacter("DevuRavov"), &catalog.GetCharacterWeapon("DevuRavov", ""),
+                  &catalog.GetCharacterHat("DevuRavov", "Hat2_DevuRavov")};
+    PlayUntilTheCharactersAct();
+    const auto own = [] { return LocalBotRunner::GetCharacterForPlayer(*SimRunner::Default()->VerifiedFrame(), 0); };
+    // Only this device's match changes: the rival's goes on without the super.
+    Character& wearer = *own();
+    wearer.ActionInfo.SuperChargeDamage = wearer.GetMaxSuperAbilityCharge();
+    Ours.Owner().Get<Wanderer>().PressSuper = true;
+    Relay.Run(2s);
+    const EntityHandle shadow = own()->SuperAbility.CreatedItem;
+    ASSERT_NE(EntityViewUpdater::ViewOf(shadow), nullptr);
+    ASSERT_EQ(test::Stage::CountObjects(DISAPPEAR), 0);
+
+    std::optional<bool> viewAtTheEnd;
+    const Subscription ended = EventSyncedCharacterAction::OnRaised.Add([&](const EventSyncedCharacterAction& event) {
+        if (event.Type == CharacterActionType::DisableSuper) {
+            viewAtTheEnd = EntityViewUpdater::ViewOf(shadow) != nullptr;
+        }
+    });
+    own()->SuperAbility.SuperTimer = 0.1_fx;
+    Relay.Run(1s);
+    ASSERT_EQ(viewAtTheEnd, false);
+    EXPECT_EQ(test::Stage::CountObjects(DISAPPEAR), 1);
 }
 
 } // namespace
