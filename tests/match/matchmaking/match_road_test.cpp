@@ -21,6 +21,7 @@
 #include "menus/catalog/game_mode_collection.h"
 #include "menus/catalog/item_catalog.h"
 #include "menus/game_modes/game_mode_selection_page.h"
+#include "menus/widgets/counters.h"
 #include "menus/widgets/face_versus_manager.h"
 #include "menus/widgets/waiting_captions.h"
 #include "net/connect_settings.h"
@@ -445,6 +446,16 @@ TEST_F(MatchStart, OnlineEndsOnTheRewardsThatTheBackendGaveAndTheirClaim) {
     for (const char* key : {"Match type", "Game mode", "Battle id", "Matches played", "Selected character"}) {
         EXPECT_EQ(started[0].At(key).AsString(), ended[0].At(key).AsString()) << key;
     }
+
+    // A developer's replay enters the page again and counts from the debug values.
+    RewardsView& rewards = *Shown<RewardsView>();
+    rewards.DebugReRunAnimations = true;
+    Game.Run(0.1);
+    EXPECT_FALSE(rewards.ClaimButton->IsActive());
+    EXPECT_EQ(rewards.CoinRewardAnimation->Count->Text, "0");
+    EXPECT_EQ(rewards.TrophyAnimation->ShownTrophies(), 100);
+    Game.RunUntil([&] { return rewards.TrophyAnimation->ShownTrophies() == 150; }, 5);
+    Game.RunUntil([&] { return rewards.ClaimButton->IsActive(); }, 5);
     Game.Drive("tap-text \"CLAIM\"");
     Game.RunUntilScene("Login");
 }
