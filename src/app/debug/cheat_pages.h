@@ -43,6 +43,8 @@ public:
     void LeaveGame();
     void SkipTutorialAndLeaveGame();
     void OpenCharacterPreview();
+    /// While the rewards page is shown: enters it once more and counts from its developer values.
+    void ReplayRewards();
 
 private:
     void OnStart() override;

@@ -1,3 +1,4 @@
+#include "app/debug/cheat_pages.h"
 #include "app/pages/main_menu_manager.h"
 #include "app/state/application_state.h"
 #include "app/state/game_config.h"
@@ -447,9 +448,9 @@ TEST_F(MatchStart, OnlineEndsOnTheRewardsThatTheBackendGaveAndTheirClaim) {
         EXPECT_EQ(started[0].At(key).AsString(), ended[0].At(key).AsString()) << key;
     }
 
-    // A developer's replay enters the page again and counts from the debug values.
+    // The developer menu's replay enters the page again and counts from the debug values.
     RewardsView& rewards = *Shown<RewardsView>();
-    rewards.DebugReRunAnimations = true;
+    Game.Find<CheatGeneral>().ReplayRewards();
     Game.Run(0.1);
     EXPECT_FALSE(rewards.ClaimButton->IsActive());
     EXPECT_EQ(rewards.CoinRewardAnimation->Count->Text, "0");
