@@ -43,12 +43,20 @@ void NoteChecksum(Checksums& checksums, const Frame& frame) {
 struct Wanderer final : SimInputProvider {
     /// The first player's super, in the next tick.
     bool PressSuper = false;
+    /// The first player taps in every tick that is a multiple of it; 0 for never.
+    int TapEvery = 0;
 
     Input PollInput(int player) override {
         Input input = Wander(Time::FrameCount() + 50 * player);
         input.SuperAbilityAction = SimButton::FromState(player == 0 && std::exchange(PressSuper, false));
+        if (player == 0) {
+            input.TapAction = SimButton::FromState(TapEvery > 0 && ++m_firstPlayersTicks % TapEvery == 0);
+        }
         return input;
     }
+
+private:
+    int m_firstPlayersTicks = 0;
 };
 
 struct Witness final : SimCallbacks {
@@ -290,7 +298,7 @@ TEST_F(OnlineMatch, ItsBotSeatsArePlayedByItsOwnBotsWhileThePeersStayInStep) {
     ExpectBothUpToDateAndAgreed();
 }
 
-TEST_F(OnlineMatch, AnOpponentsAttackThatArrivesLateIsPlayedFasterToEndOnTime) {
+TEST_F(OnlineMatch, AnOpponentsAttackThatArrivesLateIsPlayedFasterToEndOnTimeAndAnOwnOneAtItsPace) {
     Game.Scene().AddChild("Views").Add<EntityViewUpdater>();
     Client().Peer().LagSimulation = {.IsEnabled = true, .IncomingLag = 80, .OutgoingLag = 80};
     // A tap every 20 ticks, which a prediction never guesses.
@@ -299,22 +307,28 @@ TEST_F(OnlineMatch, AnOpponentsAttackThatArrivesLateIsPlayedFasterToEndOnTime) {
         input.TapAction = SimButton::FromState(tick % 20 == 0);
         return input;
     };
+    // This device's own player taps as often, and its predicted attacks come on time.
+    Ours.Owner().Get<Wanderer>().TapEvery = 20;
     PlayUntilTheCharactersAct();
-    std::vector<float> speeds;
+    std::map<int, std::vector<float>> speeds;
     const Subscription played =
         EventCharacterAction::OnRaisedFromGame.Add([&](const EventCharacterAction& event, ILockstepGame&) {
             using enum CharacterActionType;
-            const Character* rival = SimUtil::GetCharacter(event.Character);
+            const Character* character = SimUtil::GetCharacter(event.Character);
             const EntityViewRoot* view = EntityViewUpdater::ViewOf(event.Character);
-            if (rival && view && rival->Fields.Player == PlayerSlot::FromIndex(3) &&
+            const int player = character ? character->Fields.Player.Index() : -1;
+            if (view && (player == 0 || player == 3) &&
                 (event.Type == BasicAttack || event.Type == ComboAttack1 || event.Type == ComboAttack2)) {
-                speeds.push_back(view->Owner().Get<CharacterActions>().GetAnimator()->GetFloat("ActionAnimationSpeed"));
+                speeds[player].push_back(
+                    view->Owner().Get<CharacterActions>().GetAnimator()->GetFloat("ActionAnimationSpeed"));
             }
         });
     Relay.Run(10s);
-    ASSERT_GE(speeds.size(), 10u);
+    ASSERT_GE(speeds[3].size(), 10u);
     // Each arrives some ticks after this device has shown the tick that it belongs to, and catches up.
-    EXPECT_THAT(speeds, testing::Each(testing::Gt(1.0f)));
+    EXPECT_THAT(speeds[3], testing::Each(testing::Gt(1.0f)));
+    ASSERT_GE(speeds[0].size(), 10u);
+    EXPECT_THAT(speeds[0], testing::Each(1.0f));
 }
 
 TEST_F(OnlineMatch, TheShadowLeavesWithItsEffectAfterThePredictionHasTakenItsViewAway) {
