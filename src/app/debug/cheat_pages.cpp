@@ -25,6 +25,7 @@
 #include "engine/ui/label.h"
 #include "match/relay/relay_connection_helper.h"
 #include "match/relay/relay_network.h"
+#include "match/results/rewards_view.h"
 #include "match/runner/sim_util.h"
 #include "menus/catalog/item_catalog.h"
 #include "net/relay/relay_client.h"
@@ -156,6 +157,13 @@ void CheatGeneral::UploadGameLog() {
         Log::Warning("[DEBUG]: The game log was not sent: {}", error.what());
         show(std::string("Game log not sent: ") + error.what());
     }
+}
+
+void CheatGeneral::ReplayRewards() {
+    if (RewardsView* rewards = World::Current().Find<RewardsView>()) {
+        rewards->DebugReRunAnimations = true;
+    }
+    CloseMenu();
 }
 
 // The account page

@@ -47,6 +47,8 @@ public:
     void OpenCharacterPreview();
     /// Sends the menu's log to the publisher under the current session's account.
     void UploadGameLog();
+    /// While the rewards page is shown: enters it once more and counts from its developer values.
+    void ReplayRewards();
 
 private:
     void OnStart() override;

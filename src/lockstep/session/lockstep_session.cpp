@@ -4,6 +4,7 @@
 #include "lockstep/network/authority_link.h"
 #include "lockstep/sim_log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -243,6 +244,7 @@ void LockstepSession::Predict(int lastTick) {
         m_stats.ResimulatedFrames = std::max(0, m_newestPredictedTick - m_verified->Number);
         m_stats.Rollbacks += m_stats.ResimulatedFrames > 0 ? 1 : 0;
     }
+    m_predictionGoal = lastTick;
     while (m_predicting && m_predicted->Number < lastTick && !m_paused) {
         GuessInputs(m_predicted->Number + 1);
         CopyFrame(*m_predicted, *m_previous);
@@ -250,6 +252,14 @@ void LockstepSession::Predict(int lastTick) {
         m_newestPredictedTick = std::max(m_newestPredictedTick, m_predicted->Number);
         Announce(*m_predicted);
     }
+    m_predictionGoal = 0;
+}
+
+int LockstepSession::NewestPredictedTick() const {
+    if (!m_verified) {
+        return 0;
+    }
+    return std::max({m_verified->Number, m_newestPredictedTick, m_predictionGoal});
 }
 
 /// Local players do what was polled, and everybody else goes on as in the tick before.

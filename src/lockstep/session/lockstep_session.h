@@ -86,6 +86,9 @@ public:
     LockstepFrame* VerifiedFrame() const { return m_verified.get(); }
     /// The newest frame, which is the verified one whenever nothing is predicted.
     LockstepFrame* PredictedFrame() const { return m_predicting ? m_predicted.get() : m_verified.get(); }
+    /// The newest tick that the prediction has reached, or is on its way to in the update under way. While a tick's
+    /// events are delivered the predicted frame is that tick's, so this is what says how late they come.
+    int NewestPredictedTick() const;
     /// The tick before the newest, from which each verified tick is simulated again when resimulation is checked.
     const LockstepFrame* PreviousFrame() const { return m_previous.get(); }
 
@@ -135,6 +138,8 @@ private:
     bool m_predicting = false;
     bool m_stalling = false;
     int m_newestPredictedTick = 0;
+    /// While a prediction runs: the tick that it runs to.
+    int m_predictionGoal = 0;
     int m_newestPolledTick = 0;
     /// Online: the inputs polled for ticks that are not verified yet, in the order of `m_localPlayers`.
     std::map<int, std::vector<Bytes>> m_polled;

@@ -23,6 +23,7 @@
 #include "menus/catalog/game_mode_collection.h"
 #include "menus/catalog/inventory_helpers.h"
 #include "menus/catalog/item_catalog.h"
+#include "menus/widgets/face_versus_manager.h"
 #include "sim/state/characters/character_spec.h"
 
 #include <random>
@@ -96,6 +97,9 @@ void MatchLoadingPage::SetGameMode(const GameModeData& mode) {
     }
     if (GameModeIcon) {
         GameModeIcon->Source = mode.Icon;
+    }
+    if (FaceVersus) {
+        FaceVersus->Init(mode);
     }
     m_teamCount = std::max(1, static_cast<int>(mode.TeamSizes.size()));
 }

@@ -11,6 +11,7 @@
 namespace tussel {
 
 class Camera;
+class FaceVersusManager;
 class RectTransform;
 class Image;
 class ItemSelection;
@@ -76,6 +77,8 @@ public:
     WeakHandle<Camera> ViewCamera;
     WeakHandle<Image> GameModeIcon;
     WeakHandle<Label> ModeNameText;
+    /// The mode's seats, team by team.
+    WeakHandle<FaceVersusManager> FaceVersus;
     WeakHandle<ItemSelection> ItemSelectionView;
 
     void SetGameMode(const GameModeData& mode);

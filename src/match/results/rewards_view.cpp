@@ -117,6 +117,17 @@ void RewardsView::OnPageUpdate() {
     if (!m_initialized) {
         CheckIfRewardsAreReady();
     }
+    if (std::exchange(DebugReRunAnimations, false)) {
+        Enter();
+        for (const WeakHandle<CountAnimation>* animation : {&CoinRewardAnimation, &KeyRewardAnimation}) {
+            if (*animation) {
+                (*animation)->RunDebugAnimation = true;
+            }
+        }
+        if (TrophyAnimation) {
+            TrophyAnimation->DebugRunAnimation = true;
+        }
+    }
 }
 
 void RewardsView::CheckIfRewardsAreReady() {
@@ -276,6 +287,15 @@ void TrophyIncreaseAnimation::Begin() {
 }
 
 void TrophyIncreaseAnimation::OnUpdate() {
+    if (std::exchange(DebugRunAnimation, false)) {
+        // Whatever was under way gives way to the new run.
+        StopAllRoutines();
+        if (NewTrophiesText) {
+            Tweens::Cancel(NewTrophiesText->Owner());
+        }
+        m_countAnimationRunning = m_movementAnimationRunning = false;
+        SetupInitialTrophyValues(DebugCurrentTrophies, DebugNewTrophies);
+    }
     UpdateFade();
     UpdateCount();
 }

@@ -34,6 +34,10 @@ public:
     WeakHandle<CanvasGroup> NewTrophiesCanvasGroup;
     float Length = 1.5f;
     float CountPerSecond = 20;
+    /// For a developer: set it to count again, from these values.
+    bool DebugRunAnimation = false;
+    int DebugCurrentTrophies = 100;
+    int DebugNewTrophies = 50;
 
     void SetupInitialTrophyValues(int currentTrophies, int newTrophies);
     /// The count as shown now.
@@ -96,6 +100,8 @@ public:
     WeakHandle<CountAnimation> KeyRewardAnimation;
     WeakHandle<TrophyIncreaseAnimation> TrophyAnimation;
     WeakHandle<SceneObject> Confetti;
+    /// For a developer: set it to enter the page again and replay its counts from their own debug values.
+    bool DebugReRunAnimations = false;
 
     /// Logs what it cannot place, and skips it.
     static Decoded DecodeRewards(const ItemList& rewards, const std::string& characterId,

@@ -73,6 +73,7 @@ void BuildGeneral(Ui<> page) {
     Action(grid, "LEAVE MATCH", Call(general, &CheatGeneral::LeaveGame));
     Action(grid, "SKIP TUTORIAL", Call(general, &CheatGeneral::SkipTutorialAndLeaveGame));
     Action(grid, "CHARACTER PREVIEW", Call(general, &CheatGeneral::OpenCharacterPreview));
+    Action(grid, "REPLAY REWARDS", Call(general, &CheatGeneral::ReplayRewards));
     Action(grid, "UPLOAD LOG", Call(general, &CheatGeneral::UploadGameLog));
     general.UploadText = grid.Text("", TEXT_SMALL).Size(CONTROL_WIDTH, 4 * GRID).Align(Left);
 }

@@ -131,7 +131,8 @@ void AddGemScenery(SceneObject& scene, const SimMap& map) {
         } else if (const auto button = SideOf(collider.Tag, "Button_")) {
             SceneObject& object = view.Owner().AddChild("LargeButton");
             object.SetLocalPosition(Vector3(collider.Position.X.ToFloat(), 0, collider.Position.Y.ToFloat()));
-            Tinted(object, "hatch_button", *button);
+            // In its team's colour like the doors, and exchanged with them for a player of the other team.
+            view.TeamBasedRenderers[*button].push_back(Tinted(object, "hatch_button", *button));
             view.LargeButtons[*button] = object;
         }
     }

@@ -56,6 +56,14 @@ GameModeButton& BuildGameModeCard(SceneObject& root) {
 
 } // namespace
 
+FaceVersusManager& BuildFaceRow(const UiNode& row) {
+    FaceVersusManager& versus = row.Object().Add<FaceVersusManager>();
+    versus.Parent = row.Object().Get<RowLayout>();
+    versus.FaceImage = Sprite("person");
+    versus.VsTextView = [](SceneObject& root) { Ui(root).Label("VS", TEXT_SMALL).Tint(GOLD); };
+    return versus;
+}
+
 void BuildGameModeSelectionPage(MenuContext& menu) {
     Ui<GameModeSelectionPage> page = menu.Page<GameModeSelectionPage>();
     menu.Manager.GameModeSelection = *page;
@@ -91,12 +99,7 @@ void BuildGameModeInfoPage(MenuContext& menu) {
     Ui side = body.Panel().Span({0, 0}, {1, 1}, {1008, 168, 0, 0});
     page->ModeIcon = side.Icon("", 120).At(TopLeft, GRID, GRID);
     page->ModeDescriptionText = side.Paragraph("").Fill({GRID, 144, GRID, 192}).Align(Top);
-    Ui faces = side.Row(GRID / 2).Size(480, 72).At(Top, 60, 48);
-    FaceVersusManager& versus = faces.Object().Add<FaceVersusManager>();
-    versus.Parent = faces;
-    versus.FaceImage = Sprite("person");
-    versus.VsTextView = [](SceneObject& root) { Ui(root).Label("VS", TEXT_SMALL).Tint(GOLD); };
-    page->FaceVersus = versus;
+    page->FaceVersus = BuildFaceRow(side.Row(GRID / 2).Size(480, 72).At(Top, 60, 48));
     Ui keys = side.Well().Dock(Bottom, 96, GRID).Move(0, LIP).Row(2 * GRID);
     Ui count = keys.Row(8);
     count.Icon("key", 56);

@@ -7,6 +7,7 @@ namespace tussel {
 class BouncyAnimation;
 class ChestOpenPage;
 class ChestPreviewPopup;
+class FaceVersusManager;
 class GachaBoxProgressBar;
 class MainMenuPage;
 class MenuContext;
@@ -27,6 +28,8 @@ BouncyAnimation& BounceOnCue(const kit::UiNode& target);
 void BuildLobbyPage(MenuContext& menu);
 void BuildGameModeSelectionPage(MenuContext& menu);
 void BuildGameModeInfoPage(MenuContext& menu);
+/// Makes the row a mode's faces, one for each seat with "vs" between the teams, for a page to give each mode.
+FaceVersusManager& BuildFaceRow(const kit::UiNode& row);
 void BuildCharacterSelectionPage(MenuContext& menu);
 void BuildProfilePages(MenuContext& menu);
 void BuildLeaderboardsPage(MenuContext& menu);

@@ -1,10 +1,12 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/video_player.h"
 #include "match/loading/item_selection.h"
 #include "match/matchmaking/matchmaking_page.h"
 #include "match/runner/map_components.h"
 #include "menus/characters/character_circle.h"
 #include "menus/widgets/blur.h"
+#include "menus/widgets/face_versus_manager.h"
 #include "menus/widgets/waiting_captions.h"
 #include "scenes/menus/main_menu_scene.h"
 #include "scenes/menus/menu_context.h"
@@ -132,9 +134,11 @@ void BuildMatchLoadingView(MenuContext& menu) {
     loading.PageObject = page;
     page.Backdrop();
     page.Rays(60 * GRID, PURPLE.WithAlpha(0.5f));
-    Ui header = page.SafeArea().Row(GRID).At(Top, 0, 3 * GRID);
+    Ui top = page.SafeArea();
+    Ui header = top.Row(GRID).At(Top, 0, 3 * GRID);
     loading.GameModeIcon = header.Icon({}, 120);
     loading.ModeNameText = header.Heading("", TEXT_HEADING);
+    loading.FaceVersus = BuildFaceRow(top.Row(GRID / 2).Size(480, 72).At(Top, 0, 9 * GRID));
     loading.CharacterCardParent = page.Row(48).At(Center, 0, -GRID);
     loading.CharacterCardView = BuildVersusCard;
     loading.VsTextView = BuildVsText;
@@ -159,9 +163,11 @@ void BuildMatchmakingPage(MenuContext& menu) {
     matchmaking.GameModeIcon = mode.Icon({}, 120);
     matchmaking.GameModeName = mode.Heading("", TEXT_HEADING);
 
-    // The modes have no tutorial clips yet, so the page has no player for them.
-    Ui panel = safe.Panel().Size(1200, 360).At(Center, 0, 5 * GRID);
-    matchmaking.Rules = panel.Box(1104, 264).Paragraph("", TEXT_LABEL);
+    // The mode's clip plays beside its rules while the player waits.
+    Ui middle = safe.Row(2 * GRID).At(Center, 0, 4 * GRID);
+    matchmaking.TutorialVideo = middle.Box(768, 432).Video();
+    Ui panel = middle.Panel().Size(768, 432);
+    matchmaking.Rules = panel.Box(672, 336).Paragraph("", TEXT_LABEL);
 
     Ui status = safe.Row(2 * GRID).At(Bottom, 0, 12 * GRID);
     status.Spinner(72);

@@ -50,10 +50,14 @@ int VerifiedFrameNumber() {
     return SimUtil::FrameAvailable() ? SimRunner::Default()->VerifiedFrame()->Number : std::numeric_limits<int>::max();
 }
 
+/// Behind the newest prediction: while an event is delivered, the current frame is the one that raised it.
 float SecondsSince(int tick) {
     const Frame* frame = SimUtil::CurrentFrame();
-    return frame ? static_cast<float>(std::max(frame->Number - tick, 0)) / static_cast<float>(frame->SimulationRate())
-                 : 0;
+    if (!frame) {
+        return 0;
+    }
+    const int late = SimRunner::Default()->Session().NewestPredictedTick() - tick;
+    return static_cast<float>(std::max(late, 0)) / static_cast<float>(frame->SimulationRate());
 }
 
 const std::string& Overridden(const std::string& effect, const std::string& replacement) {

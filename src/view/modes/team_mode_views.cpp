@@ -182,11 +182,13 @@ void ZoduvAdizManager::OnEnable() {
 
 void ZoduvAdizManager::LocalTeamFound(int teamId) {
     TeamModeView::LocalTeamFound(teamId);
-    if (const Renderer* west = RendererOf(LargeButtons[0])) {
-        m_leftTeamColor = west->Properties.GetColor(TEAM_COLOR);
-    }
-    if (const Renderer* east = RendererOf(LargeButtons[1])) {
-        m_rightTeamColor = east->Properties.GetColor(TEAM_COLOR);
+    // From the arena as it is now shown, since a button closes in the colour of the doors beside it.
+    for (const auto& [renderers, color] :
+         {std::pair{&TeamBasedRenderers[0], &m_leftTeamColor}, std::pair{&TeamBasedRenderers[1], &m_rightTeamColor}}) {
+        const auto first = std::ranges::find_if(*renderers, [](const auto& renderer) { return bool(renderer); });
+        if (first != renderers->end()) {
+            *color = (*first)->Properties.GetColor(TEAM_COLOR);
+        }
     }
 }
 

@@ -207,6 +207,7 @@ void ShadowHatView::SuperActivated() {
         return;
     }
     m_shadowEntityView = *shadow;
+    m_shadowShown = true;
     SceneObject& shadowObject = shadow->Owner();
     m_shadowPreviousPosition = shadowObject.Position();
     shadowVisuals->ChangeMaterial(ShadowMaterial, true);
@@ -229,7 +230,8 @@ void ShadowHatView::OnUpdate() {
 }
 
 void ShadowHatView::SuperDisabled() {
-    if (std::exchange(m_shadowEntityView, {})) {
+    m_shadowEntityView = {};
+    if (std::exchange(m_shadowShown, false)) {
         PlayEffect(ShadowDisappearEffect, m_shadowPreviousPosition);
     }
     for (WeakHandle<SceneObject>* smoke : {&m_darkSmokeA, &m_darkSmokeB}) {

@@ -118,6 +118,9 @@ private:
     void SuperDisabled() override;
 
     WeakHandle<EntityViewRoot> m_shadowEntityView;
+    /// From the activation that found the shadow's view until the end, which shows it leave even once that view
+    /// has gone: views follow the prediction, and the end comes from the verified frame.
+    bool m_shadowShown = false;
     Vector3 m_shadowPreviousPosition{0};
     WeakHandle<SceneObject> m_darkTransformA, m_darkTransformB;
     WeakHandle<SceneObject> m_darkSmokeA, m_darkSmokeB;

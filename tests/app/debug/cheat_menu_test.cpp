@@ -140,6 +140,7 @@ TEST(DeveloperMenu, UnlockAllFillsTheInventoryAndEveryButtonIsSafeWithNoMatch) {
     CheatMenuManager& menu = *CheatMenuManager::Instance();
     const std::pair<const char*, std::function<void()>> closing[] = {
         {"end match", [&] { game.Find<CheatGeneral>().EndGame(); }},
+        {"replay rewards", [&] { game.Find<CheatGeneral>().ReplayRewards(); }},
         {"force disconnect", [&] { game.Find<CheatLagSimulator>().ForceDisconnect(); }},
         {"skip replay", [&] { game.Find<CheatDashboard>().SkipReplay(); }},
         {"play selected replay", [&] { game.Find<CheatDashboard>().PlaySelectedReplay(); }},

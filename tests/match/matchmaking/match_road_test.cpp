@@ -1,3 +1,4 @@
+#include "app/debug/cheat_pages.h"
 #include "app/pages/main_menu_manager.h"
 #include "app/state/application_state.h"
 #include "app/state/game_config.h"
@@ -7,6 +8,7 @@
 #include "backend/meta_game_client.h"
 #include "backend/meta_game_config.h"
 #include "engine/ui/label.h"
+#include "engine/ui/video_player.h"
 #include "match/loading/item_selection.h"
 #include "match/loading/match_loading_page.h"
 #include "match/matchmaking/matchmaking_page.h"
@@ -19,6 +21,9 @@
 #include "match/specs/spec_asset.h"
 #include "menus/catalog/game_mode_collection.h"
 #include "menus/catalog/item_catalog.h"
+#include "menus/game_modes/game_mode_selection_page.h"
+#include "menus/widgets/counters.h"
+#include "menus/widgets/face_versus_manager.h"
 #include "menus/widgets/waiting_captions.h"
 #include "net/connect_settings.h"
 #include "sim/state/frame.h"
@@ -211,6 +216,40 @@ TEST_F(MatchStart, TheSearchCaptionRollsItsDotsAndStaysPut) {
     EXPECT_THAT(shown, testing::ElementsAre("", ".", "..", "..."));
     Game.RunUntil([&] { return trail.Text == "..."; });
     Game.Shot("matchmaking_searching");
+}
+
+TEST_F(MatchStart, TheQueuePlaysTheModesClipUntilItIsLeft) {
+    Open(MatchType::Online);
+    Game.Run(0.5);
+    const VideoPlayer* clip = Page().TutorialVideo.Get();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(clip->IsPlaying());
+    EXPECT_TRUE(clip->Owner().Get<RawImage>().Source);
+    Game.Shot("matchmaking_clip");
+    Page().CancelMatchSearch();
+    Game.RunUntil([this] { return IsBack(); }, 5);
+    EXPECT_FALSE(clip->IsPlaying());
+}
+
+TEST_F(MatchStart, TheLoadingViewShowsTheChosenModesSeatsAsFacesTeamByTeam) {
+    constexpr const char* FACE = "FaceImage";
+    constexpr const char* VS = "VsText";
+    const std::pair<const char*, std::vector<std::string>> modes[] = {
+        {"ZoduvAdiz", {FACE, FACE, VS, FACE, FACE}},
+        {"TusselStadium", {FACE, VS, FACE, VS, FACE, VS, FACE}},
+    };
+    for (const auto& [mode, row] : modes) {
+        SCOPED_TRACE(mode);
+        Game.Find<GameModeSelectionPage>().SetupGameModeInfoPage(GameModeCollection::Current().GetGameMode(mode));
+        Game.Run(0.1);
+        const FaceVersusManager* faces = MatchLoadingPage::Instance()->FaceVersus.Get();
+        ASSERT_NE(faces, nullptr);
+        std::vector<std::string> shown;
+        for (const auto& child : faces->Parent->Owner().Children()) {
+            shown.push_back(child->Name);
+        }
+        EXPECT_EQ(shown, row);
+    }
 }
 
 TEST_F(MatchStart, CancelLeavesAtOnceAtEveryStageAndFreesTheMode) {
@@ -408,6 +447,16 @@ TEST_F(MatchStart, OnlineEndsOnTheRewardsThatTheBackendGaveAndTheirClaim) {
     for (const char* key : {"Match type", "Game mode", "Battle id", "Matches played", "Selected character"}) {
         EXPECT_EQ(started[0].At(key).AsString(), ended[0].At(key).AsString()) << key;
     }
+
+    // The developer menu's replay enters the page again and counts from the debug values.
+    RewardsView& rewards = *Shown<RewardsView>();
+    Game.Find<CheatGeneral>().ReplayRewards();
+    Game.Run(0.1);
+    EXPECT_FALSE(rewards.ClaimButton->IsActive());
+    EXPECT_EQ(rewards.CoinRewardAnimation->Count->Text, "0");
+    EXPECT_EQ(rewards.TrophyAnimation->ShownTrophies(), 100);
+    Game.RunUntil([&] { return rewards.TrophyAnimation->ShownTrophies() == 150; }, 5);
+    Game.RunUntil([&] { return rewards.ClaimButton->IsActive(); }, 5);
     Game.Drive("tap-text \"CLAIM\"");
     Game.RunUntilScene("Login");
 }

@@ -1,14 +1,21 @@
 #include "app/state/application_state.h"
+#include "engine/animation/animator.h"
 #include "lockstep/serialization/crc64.h"
 #include "match/relay/relay_fixture.h"
 #include "match/runner/loadout.h"
 #include "match/runner/sim_callbacks.h"
 #include "match/runner/sim_util.h"
 #include "match/specs/spec_asset.h"
+#include "menus/catalog/item_catalog.h"
 #include "sim/state/config/simulation_config.h"
+#include "sim/state/events/events.h"
 #include "sim/systems/bots/ai.h"
 #include "sim/systems/bots/local_bot_runner.h"
+#include "sim/systems/characters/character_system.h"
+#include "view/characters/character_actions.h"
+#include "view/entities/entity_view_updater.h"
 #include "view/input/local_input.h"
+#include "view/support/shown_match.h"
 
 namespace tussel {
 namespace {
@@ -34,7 +41,22 @@ void NoteChecksum(Checksums& checksums, const Frame& frame) {
 }
 
 struct Wanderer final : SimInputProvider {
-    Input PollInput(int player) override { return Wander(Time::FrameCount() + 50 * player); }
+    /// The first player's super, in the next tick.
+    bool PressSuper = false;
+    /// The first player taps in every tick that is a multiple of it; 0 for never.
+    int TapEvery = 0;
+
+    Input PollInput(int player) override {
+        Input input = Wander(Time::FrameCount() + 50 * player);
+        input.SuperAbilityAction = SimButton::FromState(player == 0 && std::exchange(PressSuper, false));
+        if (player == 0) {
+            input.TapAction = SimButton::FromState(TapEvery > 0 && ++m_firstPlayersTicks % TapEvery == 0);
+        }
+        return input;
+    }
+
+private:
+    int m_firstPlayersTicks = 0;
 };
 
 struct Witness final : SimCallbacks {
@@ -47,11 +69,33 @@ struct Witness final : SimCallbacks {
     void OnSimulateFinished(SimRunner&, const Frame& frame) override { NoteChecksum(Seen, frame); }
 };
 
+/// The match of another device, which raises its events there: this device's views hear only its own match.
+struct FarGame final : ILockstepGame {
+    SimGame Game;
+
+    void SetSessionMode(LockstepMode mode) override { Game.SetSessionMode(mode); }
+    std::unique_ptr<LockstepFrame> CreateFrame(const LockstepSessionConfig& config, ByteView runtimeConfig) override {
+        return Game.CreateFrame(config, runtimeConfig);
+    }
+    void InitializeFrame(LockstepFrame& frame) override { Game.InitializeFrame(frame); }
+    void Simulate(LockstepFrame& frame) override { Game.Simulate(frame); }
+    Bytes PollInput(int tick, int playerIndex) override { return Game.PollInput(tick, playerIndex); }
+    void OnGameStart() override { Game.OnGameStart(); }
+    void OnGameStartFromSnapshot() override { Game.OnGameStartFromSnapshot(); }
+    void OnSimulateFinished(const LockstepFrame& frame) override { Game.OnSimulateFinished(frame); }
+    void OnEvent(const SimEventBase& event) override { Game.Callbacks.OnEvent.Invoke(event); }
+    void OnEventCancelled(int tick, std::int32_t hashCode) override { Game.OnEventCancelled(tick, hashCode); }
+    void OnInputConfirmed(const LockstepTickInputSet& inputs) override { Game.OnInputConfirmed(inputs); }
+    void OnChecksumComputed(int tick, std::uint64_t checksum) override { Game.OnChecksumComputed(tick, checksum); }
+    void OnDesync(int tick) override { Game.OnDesync(tick); }
+};
+
 /// The game is the master, with two bot slots, and plays the real match against one more client.
 struct OnlineMatch : test::RelayFixture {
     Witness& Ours = Game->Kept().AddChild("witness").Add<Witness>();
     test::RelayGuest* Rival = nullptr;
-    SimGame RivalGame;
+    FarGame Far;
+    SimGame& RivalGame = Far.Game;
     std::optional<LockstepSession> RivalSession;
     Checksums Theirs;
 
@@ -74,8 +118,8 @@ struct OnlineMatch : test::RelayFixture {
 
     static RuntimeConfig Match() { return {.Map = {MAP}, .SimulationConfig = {SimulationConfig::DEFAULT_GUID}}; }
 
-    static RuntimePlayer Record(int player) {
-        RuntimePlayer record = Loadout::Random().ToRecord();
+    static RuntimePlayer Record(int player, const Loadout& loadout = Loadout::Random()) {
+        RuntimePlayer record = loadout.ToRecord();
         record.PlayerNumericId = player;
         record.TeamId = player;
         return record;
@@ -85,19 +129,31 @@ struct OnlineMatch : test::RelayFixture {
         SimUtil::StartGame({std::move(clientId), 4, {.RuntimeConfig = Match(), .DeterministicConfig = SESSION}}, 2);
     }
 
+    /// Of this device's first player; else one at random.
+    std::optional<Loadout> OwnLoadout;
+
     void Begin() {
         StartOurs("ours");
         Relay.Settle();
-        RivalSession.emplace(RivalGame, LockstepSessionArguments{.Mode = LockstepMode::Multiplayer,
-                                                                 .Config = SESSION,
-                                                                 .ClientId = "theirs",
-                                                                 .Transport = &Rival->Client.OpenTransport()});
+        RivalSession.emplace(Far, LockstepSessionArguments{.Mode = LockstepMode::Multiplayer,
+                                                           .Config = SESSION,
+                                                           .ClientId = "theirs",
+                                                           .Transport = &Rival->Client.OpenTransport()});
         Relay.Run(0.5s);
         for (const int player : SimRunner::Default()->LocalPlayers()) {
-            SimRunner::Default()->SendPlayerData(player, Record(player));
+            SimRunner::Default()->SendPlayerData(
+                player, Record(player, player == 0 && OwnLoadout ? *OwnLoadout : Loadout::Random()));
         }
         RivalSession->SendPlayerData(3, RuntimePlayer::ToByteArray(Record(3)));
         Relay.Run(0.5s);
+    }
+
+    /// Just past the intro.
+    void PlayUntilTheCharactersAct() {
+        Begin();
+        for (int wait = 0; wait < 60 && !SimUtil::CurrentFrame()->SystemIsEnabled<CharacterSystem>(); ++wait) {
+            Relay.Run(0.5s);
+        }
     }
 
     void PlayIntoTheFight() {
@@ -240,6 +296,70 @@ TEST_F(OnlineMatch, ItsBotSeatsArePlayedByItsOwnBotsWhileThePeersStayInStep) {
         EXPECT_GT(FixedVector2::Distance(bot->Transform2D.Position, bot->Fields.SpawnPosition), 1) << seat;
     }
     ExpectBothUpToDateAndAgreed();
+}
+
+TEST_F(OnlineMatch, AnOpponentsAttackThatArrivesLateIsPlayedFasterToEndOnTimeAndAnOwnOneAtItsPace) {
+    Game.Scene().AddChild("Views").Add<EntityViewUpdater>();
+    Client().Peer().LagSimulation = {.IsEnabled = true, .IncomingLag = 80, .OutgoingLag = 80};
+    // A tap every 20 ticks, which a prediction never guesses.
+    RivalGame.InputSource = [](int tick, int) {
+        Input input = Wander(tick);
+        input.TapAction = SimButton::FromState(tick % 20 == 0);
+        return input;
+    };
+    // This device's own player taps as often, and its predicted attacks come on time.
+    Ours.Owner().Get<Wanderer>().TapEvery = 20;
+    PlayUntilTheCharactersAct();
+    std::map<int, std::vector<float>> speeds;
+    const Subscription played =
+        EventCharacterAction::OnRaisedFromGame.Add([&](const EventCharacterAction& event, ILockstepGame&) {
+            using enum CharacterActionType;
+            const Character* character = SimUtil::GetCharacter(event.Character);
+            const EntityViewRoot* view = EntityViewUpdater::ViewOf(event.Character);
+            const int player = character ? character->Fields.Player.Index() : -1;
+            if (view && (player == 0 || player == 3) &&
+                (event.Type == BasicAttack || event.Type == ComboAttack1 || event.Type == ComboAttack2)) {
+                speeds[player].push_back(
+                    view->Owner().Get<CharacterActions>().GetAnimator()->GetFloat("ActionAnimationSpeed"));
+            }
+        });
+    Relay.Run(10s);
+    ASSERT_GE(speeds[3].size(), 10u);
+    // Each arrives some ticks after this device has shown the tick that it belongs to, and catches up.
+    EXPECT_THAT(speeds[3], testing::Each(testing::Gt(1.0f)));
+    ASSERT_GE(speeds[0].size(), 10u);
+    EXPECT_THAT(speeds[0], testing::Each(1.0f));
+}
+
+TEST_F(OnlineMatch, TheShadowLeavesWithItsEffectAfterThePredictionHasTakenItsViewAway) {
+    constexpr const char* DISAPPEAR = "special_effect_teleport";
+    Game.Scene().AddChild("Views").Add<EntityViewUpdater>();
+    // Far enough behind for the prediction to end the super some ticks before the verified frame does.
+    Client().Peer().LagSimulation = {.IsEnabled = true, .IncomingLag = 80, .OutgoingLag = 80};
+    const ItemCatalog& catalog = ItemCatalog::Current();
+    OwnLoadout = {&catalog.GetCharacter("DevuRavov"), &catalog.GetCharacterWeapon("DevuRavov", ""),
+                  &catalog.GetCharacterHat("DevuRavov", "Hat2_DevuRavov")};
+    PlayUntilTheCharactersAct();
+    const auto own = [] { return LocalBotRunner::GetCharacterForPlayer(*SimRunner::Default()->VerifiedFrame(), 0); };
+    // Only this device's match changes: the rival's goes on without the super.
+    Character& wearer = *own();
+    wearer.ActionInfo.SuperChargeDamage = wearer.GetMaxSuperAbilityCharge();
+    Ours.Owner().Get<Wanderer>().PressSuper = true;
+    Relay.Run(2s);
+    const EntityHandle shadow = own()->SuperAbility.CreatedItem;
+    ASSERT_NE(EntityViewUpdater::ViewOf(shadow), nullptr);
+    ASSERT_EQ(test::Stage::CountObjects(DISAPPEAR), 0);
+
+    std::optional<bool> viewAtTheEnd;
+    const Subscription ended = EventSyncedCharacterAction::OnRaised.Add([&](const EventSyncedCharacterAction& event) {
+        if (event.Type == CharacterActionType::DisableSuper) {
+            viewAtTheEnd = EntityViewUpdater::ViewOf(shadow) != nullptr;
+        }
+    });
+    own()->SuperAbility.SuperTimer = 0.1_fx;
+    Relay.Run(1s);
+    ASSERT_EQ(viewAtTheEnd, false);
+    EXPECT_EQ(test::Stage::CountObjects(DISAPPEAR), 1);
 }
 
 } // namespace

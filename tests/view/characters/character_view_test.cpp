@@ -121,6 +121,8 @@ TEST_F(CharacterView, ANewActionEndsTheEffectsOfUnverifiedOnesOnly) {
 TEST_F(CharacterView, AHitFreezesTheAttackerAndFlashesTheVictim) {
     Match.Pad(0).Tap = true;
     Match.RunUntil([&] { return Match.CountObjects("character_hit") == 1; }, 1);
+    // Raised by the frame of its own tick, in a match that predicts nothing: it is on time.
+    EXPECT_EQ(AnimatorOf(0).GetFloat("ActionAnimationSpeed"), 1);
     const WeakHandle<ParticleSystem> slash = World::Current().FindObject(SLASH)->Get<ParticleSystem>();
     const SceneObject& shaken = *Match.View(0).FindChild("CharacterMeshBase");
     EXPECT_EQ(AnimatorOf(0).Speed, 0);

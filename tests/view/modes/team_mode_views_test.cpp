@@ -134,6 +134,35 @@ TEST(TeamModeViews, HatchDoorsOpenAndClose) {
     EXPECT_LT(height(east), 0.2f);
 }
 
+TEST(TeamModeViews, AHatchButtonShowsItsSidesColourWhileClosedAndWhiteWhileOpen) {
+    for (const int team : {0, 1}) {
+        SCOPED_TRACE(fmt::format("team {}", team));
+        test::ShownMatch match = MatchAsTeam(GEMS, team);
+        const auto& manager = static_cast<ZoduvAdizManager&>(ModeView());
+        const auto button = [&](int side) {
+            return manager.LargeButtons[side]->FindInChildren<Renderer>()->Properties.GetColor("_TintColor");
+        };
+        for (const int side : {0, 1}) {
+            EXPECT_EQ(button(side), DoorColor(side)) << "side " << side;
+            EventOpenHatch open;
+            open.HatchId = side;
+            match.Raise(open);
+            match.Step();
+            EXPECT_EQ(button(side), Color::WHITE);
+            EventCloseHatch close;
+            close.HatchId = side;
+            match.Raise(close);
+            match.Step();
+            EXPECT_EQ(button(side), DoorColor(side)) << "side " << side;
+        }
+        // Just north of its own hatch's button, which it leaves alone.
+        const Vector3 own = manager.LargeButtons[team]->Position();
+        match.Place(0, {Fixed::FromFloat(own.x), Fixed::FromFloat(own.z + 2.5f)});
+        match.Run(1.5);
+        match.Shot(fmt::format("team_mode_gems_buttons_team_{}", team));
+    }
+}
+
 TEST(TeamModeViews, GemsGrowOnTheirRockByHeightAndOneFallsOffAtEachHit) {
     test::ShownMatch match = MatchAsTeam(GEMS, 0);
     match.Run(0.5);
