@@ -42,8 +42,9 @@ TEST(Hits, AKnockdownCancelsDropsPushesAfterTheHitStopAndChargesTheDealer) {
     EXPECT_EQ(victim.DynamicBody.Velocity, FixedVector2::ZERO);
     match.Tick();
     EXPECT_EQ(victim.DynamicBody.Velocity, FixedVector2(0, GameData::Constants().KnockoutPushForce));
-    match.Tick(90);
-    EXPECT_FALSE(victim.Damageable.Invulnerable);
+    EXPECT_EQ(match.TickUntil([&] { return victim.ActionInfo.CurrentAction != Action::Knockdown; }), 31);
+    EXPECT_EQ(match.TickUntil([&] { return !victim.Damageable.Invulnerable; }), 12)
+        << "half a second more once it is up";
     EXPECT_EQ(match.Red().Damageable.Health, 1000);
 }
 
