@@ -93,7 +93,7 @@ TEST_F(MetaGameClientTest, APauseMovesTheServerTimeOnce) {
     EXPECT_THAT(Logged.Warnings(), IsEmpty());
 }
 
-TEST_F(MetaGameClientTest, TheClockIgnoresSlowAnswersAndBacksOffAfterTwentyFailures) {
+TEST_F(MetaGameClientTest, TheClockIgnoresSlowAnswersAndBacksOffAfterTwentyFailuresToTenSecondsAtMost) {
     LogIn();
     RunFrameOf(14.75);
     EXPECT_FALSE(Client().HasPendingRequests());
@@ -105,7 +105,7 @@ TEST_F(MetaGameClientTest, TheClockIgnoresSlowAnswersAndBacksOffAfterTwentyFailu
     for (int failure = 1; failure < 20; ++failure) {
         Answer("CurrentTime", 500);
     }
-    for (const double wait : {1.0, 1.5, 2.25}) {
+    for (const double wait : {1.0, 1.5, 2.25, 3.375, 5.0625, 7.59375, 10.0, 10.0}) {
         Answer("CurrentTime", 500);
         RunFrameOf(wait - 0.125);
         EXPECT_FALSE(Client().HasPendingRequests());

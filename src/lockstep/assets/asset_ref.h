@@ -60,7 +60,14 @@ template <class T> struct AssetLink {
     AssetRef<T> Ref() const { return AssetRef<T>::FromGuid(Guid); }
     bool IsEmpty() const { return Guid.empty(); }
 
-    void Serialize(SimBitStream& stream) { stream.Serialize(Guid); }
+    /// An empty link is written as no string, as every client must write it; an empty string reads back as well.
+    void Serialize(SimBitStream& stream) {
+        if (stream.IsReading() || !Guid.empty()) {
+            stream.Serialize(Guid);
+        } else {
+            stream.Write(std::optional<std::string>());
+        }
+    }
     std::int32_t GetHashCode() const { return AssetIdOf(Guid); }
     bool operator==(const AssetLink& other) const { return Guid == other.Guid; }
 };

@@ -155,5 +155,28 @@ TEST_F(Authority, SurvivesShortLongAndCorruptMessages) {
     EXPECT_GE(Subject.NewestTick(), 30);
 }
 
+/// Two encodings that differ in one number only, joined bit by bit: a number that no encoder writes, as a forger might.
+Bytes Blend(Bytes bytes, const Bytes& other, bool either) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = either ? bytes[i] | other.at(i) : bytes[i] & other.at(i);
+    }
+    return bytes;
+}
+
+TEST(LockstepWire, RefusesNumbersThatNoEncoderWrites) {
+    const auto join = [](int playerCount) { return Encode(Join{"a", 1, 0, {.PlayerCount = playerCount}, {}}); };
+    const auto ticks = [](int count) {
+        Ticks message;
+        for (int tick = 1; tick <= count; ++tick) {
+            message.Sets.push_back(LockstepTickInputSet::Blank(tick, 0));
+        }
+        return Encode(message);
+    };
+    const auto start = [](int player) { return Encode(Start{.Config = {.PlayerCount = 3}, .LocalPlayers = {player}}); };
+    EXPECT_THROW(DecodeToAuthority(Blend(join(4), join(1), false)), BitStreamError) << "a match of no players";
+    EXPECT_THROW(DecodeToSession(Blend(ticks(1), ticks(2), false)), BitStreamError) << "a message of no ticks";
+    EXPECT_THROW(DecodeToSession(Blend(start(1), start(2), true)), BitStreamError) << "a local player beyond the match";
+}
+
 } // namespace
 } // namespace tussel

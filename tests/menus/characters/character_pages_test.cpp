@@ -235,6 +235,15 @@ TEST_F(CharacterPages, AGapInThePricesSendsNoPurchase) {
     }
 }
 
+TEST_F(CharacterPages, AtTheHighestLevelShowsMaxLevelInPlaceOfTheUpgrade) {
+    const CharacterVisualData& character = HeldCharacter();
+    MetaGameConfig::Instance().Parse(fmt::format(
+        R"({{"StatsConfig": {{"CharacterLevels": [{{"Level": 1, "ItemName": "{}", "Price": 1, "PowerPointPrice": 1}}]}}}})",
+        character.GetInventoryId()));
+    Game.Drive("tap-text \"" + character.VisualName + "\"\nwait-text \"MAX LEVEL\"");
+    EXPECT_FALSE(Game.Shows("UPGRADE TO LVL"));
+}
+
 TEST_F(DebugCharacterPages, AnUpgradeSpendsItsPriceOnceAndOutlastsALogin) {
     UnlockAll();
     const CharacterVisualData& character = HeldCharacter();

@@ -3,10 +3,12 @@
 #include "sim/headless/bot_match.h"
 #include "sim/state/content/sim_content.h"
 #include "sim/state/events/events.h"
+#include "sim/support/test_match.h"
 #include "sim/systems/bots/ai_helpers.h"
 #include "sim/systems/bots/ai_variables.h"
 #include "sim/systems/bots/bot_frame_wrapper.h"
 #include "sim/systems/bots/bot_system.h"
+#include "sim/systems/bots/pathfinder.h"
 #include "support/log_capture.h"
 
 #include <gmock/gmock.h>
@@ -283,6 +285,45 @@ TEST_F(BotMatches, PressForCharactersInsideTheInputsOnlyAndReleaseAHoldWithItsAi
         EXPECT_EQ(view->GetPendingInput(6), Input{});
         EXPECT_EQ(view->GetPendingInput(7),
                   (Input{.ForceRotationAngle = held.ForceRotationAngle, .HoldActionOn = SimButton::FromState(false)}));
+    }
+}
+
+TEST_F(BotMatches, ThatTheMatchDrivesAreBotsThroughTheClientsViewWhateverItRecords) {
+    BotMatch match(Bots, COMPETITIVE_MODES[0], {.Seed = 1});
+    const auto driven = [&]() -> Character* {
+        for (Character& character : match.CurrentFrame().GetAllCharacters()) {
+            if (match.CurrentFrame().WasControlledByBot(character)) {
+                return &character;
+            }
+        }
+        return nullptr;
+    };
+    match.Step();
+    while (!driven()) {
+        ASSERT_TRUE(match.Step());
+    }
+    Character& bot = *driven();
+    BotFrameWrapper wrapper(Random(1));
+    wrapper.RealFrame = &match.CurrentFrame();
+    wrapper.SetWasControlledByBot(bot, false);
+    EXPECT_EQ(AIHelpers::FindClosestEnemy(wrapper, bot.Transform2D.Position, bot.Fields.TeamId + 1, true).Enemy, &bot);
+}
+
+TEST(Pathfinder, RunsForItsLimitOfTicksAndThenEndsAsToldWithTheCountBackAtZero) {
+    for (const bool endIsSuccess : {false, true}) {
+        TestMatch match;
+        match.Play({{.Position = {{0, 0}}}});
+        const Character& bot = match.Player(0);
+        Pathfinder finder;
+        finder.MaxRunningCount = 3;
+        finder.OutOfRunningCountIsSuccess = endIsSuccess;
+        for (int running = 1; running <= 3; ++running) {
+            EXPECT_EQ(finder.NavigateTo(match.Frame(), bot, {10, 0}), TreeStatus::Running);
+            EXPECT_EQ(match.Frame().GetPathFinderCounter(bot.Fields.CharacterId), running);
+        }
+        EXPECT_EQ(finder.NavigateTo(match.Frame(), bot, {10, 0}),
+                  endIsSuccess ? TreeStatus::Success : TreeStatus::Failure);
+        EXPECT_EQ(match.Frame().GetPathFinderCounter(bot.Fields.CharacterId), 0);
     }
 }
 

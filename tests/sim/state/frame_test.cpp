@@ -1,3 +1,4 @@
+#include "sim/state/config/runtime_config.h"
 #include "sim/state/config/simulation_config.h"
 #include "sim/state/frame.h"
 #include "sim/state/geometry/fp_util.h"
@@ -164,6 +165,27 @@ TEST(Input, TravelsInTwentyNineBitsWithTheButtonsLast) {
     EXPECT_EQ(read.MovementX, -127);
     EXPECT_EQ(read.TapAction, SimButton::FromState(true));
     EXPECT_FALSE(read.HoldActionOn.IsDown());
+}
+
+TEST(RuntimeConfig, WritesAnEmptyLinkAsNoStringAndReadsTheEmptyStringOfEarlierBuilds) {
+    const RuntimeConfig config{.Seed = -2, .Map = {"Arena"}, .RecordingFlags = RecordingFlags::Checksums};
+    const auto written = [&](auto emptyLink) {
+        SimBitStream stream;
+        stream.Write(config.Seed);
+        stream.Write(std::optional<std::string>("Arena"));
+        stream.Write(emptyLink);
+        stream.Write(config.RecordingFlags);
+        return stream.ToBytes();
+    };
+    const Bytes noString = written(std::optional<std::string>());
+    EXPECT_EQ(RuntimeConfig::ToByteArray(config), noString);
+    for (const Bytes& bytes : {noString, written(std::string())}) {
+        const RuntimeConfig read = RuntimeConfig::FromByteArray(bytes);
+        EXPECT_EQ(read.Seed, -2);
+        EXPECT_EQ(read.Map, config.Map);
+        EXPECT_TRUE(read.SimulationConfig.IsEmpty());
+        EXPECT_EQ(read.RecordingFlags, RecordingFlags::Checksums);
+    }
 }
 
 TEST(Input, PacksSticksAndAnglesRoundingDown) {

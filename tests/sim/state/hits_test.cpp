@@ -1,3 +1,4 @@
+#include "sim/state/combat/damageable_spec.h"
 #include "sim/state/config/game_data.h"
 #include "sim/state/geometry/fp_util.h"
 #include "sim/support/sparring.h"
@@ -41,8 +42,9 @@ TEST(Hits, AKnockdownCancelsDropsPushesAfterTheHitStopAndChargesTheDealer) {
     EXPECT_EQ(victim.DynamicBody.Velocity, FixedVector2::ZERO);
     match.Tick();
     EXPECT_EQ(victim.DynamicBody.Velocity, FixedVector2(0, GameData::Constants().KnockoutPushForce));
-    match.Tick(90);
-    EXPECT_FALSE(victim.Damageable.Invulnerable);
+    EXPECT_EQ(match.TickUntil([&] { return victim.ActionInfo.CurrentAction != Action::Knockdown; }), 31);
+    EXPECT_EQ(match.TickUntil([&] { return !victim.Damageable.Invulnerable; }), 12)
+        << "half a second more once it is up";
     EXPECT_EQ(match.Red().Damageable.Health, 1000);
 }
 
@@ -117,25 +119,42 @@ TEST(Hits, ALethalOneCountsOnceAndTheVictimIsBackAfterSevenSeconds) {
     }
 }
 
-TEST(Hits, SpareTeammatesTheInvulnerableAndThoseInTheAir) {
+TEST(Hits, SpareTeammatesTheInvulnerableAndThoseInTheAirAndHurtNoInvincibleOne) {
     struct Case {
         int Team;
         bool Invulnerable;
         Fixed Height;
+        bool Invincible;
         bool Counts;
         int Queued;
+        Fixed Health;
     };
-    for (const Case& each : {Case{1, false, 0.49_fx, true, 1},
-                             {0, false, 0, true, 0},
-                             {1, true, 0, false, 0},
-                             {1, false, 0.5_fx, false, 0}}) {
+    for (const Case& each : {Case{1, false, 0.49_fx, false, true, 1, 999},
+                             {0, false, 0, false, true, 0, 1000},
+                             {1, true, 0, false, false, 0, 1000},
+                             {1, false, 0.5_fx, false, false, 0, 1000},
+                             {1, false, 0, true, true, 1, 1000}}) {
         Sparring match;
+        match.Edit<DamageableCharacterSpec>("DamageableCharacterSpec").Invincible = each.Invincible;
         match.Begin("", each.Team);
         match.Blue().Damageable.Invulnerable = each.Invulnerable;
         match.Blue().ZAxis.PositionZ = each.Height;
         EXPECT_EQ(match.Red().DealDamage(match.Frame(), {.Damage = 1, .Radius = 2}), each.Counts);
         EXPECT_EQ(match.Blue().Fields.DamageCount, each.Queued);
         EXPECT_EQ(match.Red().Fields.DamageCount, 0);
+        match.Tick();
+        EXPECT_EQ(match.Blue().Damageable.Health, each.Health);
+    }
+}
+
+TEST(Hits, PushAnItemOnlyWhenItIsLessThanOneAboveTheAttacker) {
+    for (const auto& [height, pushed] : {std::pair{0.99_fx, true}, {1_fx, false}}) {
+        Sparring match;
+        match.Begin();
+        CarryableItem& crate = match.AddCrate({1, 0});
+        crate.ZAxis.PositionZ = height;
+        match.Red().DealDamage(match.Frame(), {.Radius = 2, .PushForce = 8});
+        EXPECT_EQ(crate.DynamicBody.Velocity != FixedVector2::ZERO, pushed) << height.ToDouble();
     }
 }
 

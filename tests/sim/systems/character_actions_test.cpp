@@ -120,7 +120,7 @@ TEST(Actions, AnItemInFlightIsCaughtUnlessALivingOpponentThrewIt) {
     }
 }
 
-TEST(Health, ComesBackInStepsAfterAQuietWhile) {
+TEST(Health, ComesBackInStepsAfterAQuietWhileButNotWhileAnAttackLoads) {
     Sparring match;
     auto& constants = match.Edit<GameConstants>("GameConstants");
     constants.HealthRegenStartingDelay = 1;
@@ -133,6 +133,13 @@ TEST(Health, ComesBackInStepsAfterAQuietWhile) {
     EXPECT_EQ(health, 925);
     match.Tick(90);
     EXPECT_EQ(health, 1000);
+
+    match.HitBlue({.Damage = 200});
+    match.Tick();
+    match.Pad(1).Hold = true;
+    match.Tick(90);
+    EXPECT_TRUE(match.Blue().ActionInfo.LoadingSpecialAttack);
+    EXPECT_EQ(health, 800) << "not while it loads an attack";
 }
 
 } // namespace

@@ -40,6 +40,7 @@ TEST(TreeFormats, BadDataFailsAndLeavesTheSourceEmpty) {
     binary().startIndex[3] = -4;
     binary().fieldSerializationData.byteData.pop_back();
     binary().fieldSerializationData.byteData.end()[-9] = 0xff;
+    binary().fieldSerializationData.byteData.end()[-11] = 1;
 
     BinaryTreeWriter deep("1.5.11");
     std::string deepJson = "'Idle'";

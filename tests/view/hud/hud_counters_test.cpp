@@ -142,6 +142,20 @@ TEST(CoinCounters, OnlyAPlayerWithMoreCoinsThanAnyOtherWigglesTwoSecondsAfterThe
     EXPECT_EQ(LargestBadges(match, {0, 0}, 4.5), (std::vector<float>{1, 1}));
 }
 
+TEST(TeamScores, ShowWhatEachTeamHasScoredSoFar) {
+    test::ShownMatch match({{"Vevaz"}, {"Dadi"}}, "ZoduvAdizGameMode");
+    const std::vector<WeakHandle<Label>>& shown = World::Current().Find<TeamScores>()->TeamScoreTexts;
+    for (const auto& [team, points] : {std::pair{1, 2}, {0, 1}, {1, 3}, {2, 9}}) {
+        EventAddScore scored;
+        scored.TeamId = team;
+        scored.Score = points;
+        test::ShownMatch::Raise(scored);
+        match.Step();
+    }
+    EXPECT_EQ(shown.at(0)->Text, "1");
+    EXPECT_EQ(shown.at(1)->Text, "5");
+}
+
 TEST(PlayerNames, AReplayNamesItsPlayersByTheKiosksListAndEachKeepsItsFirstName) {
     test::ShownMatch match{{{"Vevaz"}, {"Dadi"}, {"Vevaz"}, {"Dadi"}}, "ArenaGameMode", [&] {
                                ApplicationState::Instance().CurrentMatchType = ApplicationState::MatchType::Replay;
