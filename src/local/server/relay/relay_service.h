@@ -17,8 +17,15 @@ struct RelayUsage {
     std::int64_t TrafficBytes = 0;
 };
 
+/// Whom the relay serves.
+struct RelayAdmission {
+    /// A hello that names another id is refused.
+    RelayAppIds AppIds;
+};
+
 /// The stand-in relay: it puts clients into rooms and orders the inputs of their matches, and simulates nothing.
-/// Whatever a client sends that is malformed, out of turn or too much is dropped. Not thread-safe.
+/// It serves only clients whose hello names one of its application ids, and closes any other connection five seconds
+/// after it opened. Whatever a client sends that is malformed, out of turn or too much is dropped. Not thread-safe.
 class RelayService final : private IRoomHost {
 public:
     static constexpr int MAX_CONNECTIONS = 2048;
@@ -26,10 +33,7 @@ public:
     static constexpr int MAX_ROOMS_MADE_PER_CONNECTION = 32;
     static constexpr std::size_t MAX_ROOMS = 4096;
 
-    /// The ids of the three environments. Clients of any other id are served as well, apart from these.
-    static const RelayAppIds& AppIds();
-
-    RelayService(std::unique_ptr<IPacketHost> packets, const Clock& clock);
+    RelayService(std::unique_ptr<IPacketHost> packets, const Clock& clock, RelayAdmission admission);
 
     /// Call it several times a tick.
     void Update();
@@ -49,8 +53,10 @@ private:
 
     struct Client {
         ConnectionId Connection = 0;
-        /// Empty until it has said hello.
+        Seconds ConnectedAt{};
+        /// Empty until it has said hello with an id that the relay serves.
         std::optional<RelayWire::Hello> Identity;
+        bool WasRefused = false;
         /// A room does not expire while it has a player.
         HostedRoom* Room = nullptr;
         int Actor = 0;
@@ -71,6 +77,7 @@ private:
     void UpdateRooms(Seconds elapsed);
 
     void Handle(Client& client, const RelayWire::Hello& hello);
+    bool IsServed(const std::string& appId) const;
     void Handle(Client& client, const RelayWire::Heartbeat& heartbeat);
     void Handle(Client& client, const RelayWire::Join& join);
     void Handle(Client& client, const RelayWire::Leave& leave);
@@ -87,6 +94,7 @@ private:
     Seconds m_now;
     std::unordered_map<ConnectionId, Client> m_clients;
     std::map<RoomKey, HostedRoom> m_rooms;
+    RelayAdmission m_admission;
     std::map<std::string, std::int64_t, std::less<>> m_trafficByAppId;
 };
 

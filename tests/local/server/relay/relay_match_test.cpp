@@ -1,3 +1,4 @@
+#include "base/json_file.h"
 #include "support/log_capture.h"
 #include "support/test_relay.h"
 #include "support/test_server.h"
@@ -11,6 +12,11 @@ using namespace std::chrono_literals;
 using test::RelayGuest;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// What every server handed out before each made its own, and anybody could read.
+const RelayAppIds PUBLISHED_APP_IDS{.Development = "3d6f1c52-8a0e-4b7d-9c41-5e2a7b90d101",
+                                    .Staging = "a81b47e9-2c63-4f05-b7d8-0f94c6e3a202",
+                                    .Production = "5c09e2d7-f4b1-46a8-83ce-b1d75a28f303"};
 
 /// Speaks to the relay without a client, so that it can say anything.
 class Intruder {
@@ -31,14 +37,18 @@ public:
             m_relay.Run(test::TestRelay::FRAME);
             while (const auto event = m_host->Poll()) {
                 m_connection = event->Connection;
+                m_isClosed = m_isClosed || event->What == PacketEvent::Kind::Closed;
                 Note(event->Packet);
             }
         }
     }
+    bool WasRefused() const { return m_wasRefused; }
+    bool IsClosed() const { return m_isClosed; }
 
 private:
     void Note(const Bytes& packet) {
         const RelayWire::Reply reply = packet.empty() ? RelayWire::Reply{} : RelayWire::DecodeReply(packet);
+        m_wasRefused = m_wasRefused || std::holds_alternative<RelayWire::Refused>(reply);
         if (const auto* failure = std::get_if<RelayWire::JoinFailed>(&reply)) {
             m_lastError = failure->Error;
         } else if (std::holds_alternative<RelayWire::Joined>(reply)) {
@@ -50,6 +60,8 @@ private:
     std::unique_ptr<IPacketHost> m_host;
     ConnectionId m_connection = 0;
     RelayJoinError m_lastError = RelayJoinError::None;
+    bool m_wasRefused = false;
+    bool m_isClosed = false;
 };
 
 struct RelayMatch : testing::Test {
@@ -195,6 +207,50 @@ TEST_F(RelayMatch, IsNotChangedByAnythingThatAnIntruderSends) {
     ExpectBothUpToDateAndAgreed();
 }
 
+TEST_F(RelayMatch, HearsAStrangerOnlyUntilItIsDroppedWhateverItsHelloSays) {
+    using namespace RelayWire;
+    Begin(1);
+    const Join join{.RoomName = "arena"};
+    for (const std::string& appId : {std::string(), std::string("made up"), PUBLISHED_APP_IDS.Development,
+                                     Relay.AppId + " ", test::TEST_APP_IDS.Production.substr(1)}) {
+        Intruder stranger(Relay);
+        stranger.Ask(Hello{appId, Relay.Version, "stranger"});
+        EXPECT_TRUE(stranger.WasRefused()) << appId;
+        stranger.Ask(Hello{Relay.AppId, Relay.Version, "stranger"});
+        EXPECT_EQ(stranger.Ask(join), RelayJoinError::WrongState) << "a second guess is not heard";
+        while (!stranger.IsClosed() && Clock.Monotonic() < Seconds(60)) {
+            stranger.Ask(Heartbeat{});
+        }
+    }
+    EXPECT_LT(Clock.Monotonic(), Seconds(2 + 5 * 6)) << "each dropped after five seconds";
+    EXPECT_EQ(Relay.Service->Usage(Relay.AppId).ConcurrentUsers, 2);
+    EXPECT_EQ(Other.Client.Room()->Players.size(), 2U);
+    ExpectBothUpToDateAndAgreed();
+}
+
+TEST_F(RelayMatch, MeetsInTheRoomOfItsBattleThoughAStrangerMadeRoomsOfThatNameAhead) {
+    using namespace RelayWire;
+    for (const std::string& appId : {PUBLISHED_APP_IDS.Development, std::string("made up")}) {
+        Intruder stranger(Relay);
+        stranger.Ask(Hello{appId, Relay.Version, "stranger"});
+        for (int battle = 1; battle <= 8; ++battle) {
+            stranger.Ask(Join{.RoomName = fmt::format("Battle_Dev_{}", battle), .Options = {1, 300'000, 300'000}});
+            stranger.Ask(Leave{});
+        }
+    }
+    for (RelayGuest* guest : {&Master, &Other}) {
+        guest->Client.LeaveRoom(false);
+        guest->Client.JoinOrCreateRoom("Battle_Dev_3", test::MATCH_ROOM_OPTIONS);
+        Relay.Settle();
+    }
+    EXPECT_THAT(Master.TakeHeard(), ElementsAre("left", "created", "joined"));
+    EXPECT_THAT(Other.TakeHeard(), ElementsAre("left", "joined"));
+    Begin(1);
+    Relay.Run(3s);
+    EXPECT_GT(Other.Game->VerifiedTick(), 100);
+    ExpectBothUpToDateAndAgreed();
+}
+
 TEST_F(RelayMatch, PassesOnOnlyTheStartOfAFlood) {
     constexpr int FLOOD = 3000;
     for (int sent = 1; sent <= FLOOD; ++sent) {
@@ -207,18 +263,43 @@ TEST_F(RelayMatch, PassesOnOnlyTheStartOfAFlood) {
     EXPECT_LT(Other.Heard.size(), FLOOD / 2U);
 }
 
-TEST(LocalServerRelay, AnswersAtTheAddressInTheConnectFile) {
+TEST(LocalServerRelay, AdmitsTheIdsOfItsConnectFileWhichAnOlderDataFolderGainsAtItsNextStart) {
+    test::LogCapture log;
     test::TestServer server(SystemClock());
+    const Path secretsFile = server.Options.DataFolder / "secrets.json";
+    server.Stop();
+    Json older = ParseJsonFile(secretsFile);
+    older.Erase("RelayAppIds");
+    WriteFile(secretsFile, older.DumpIndented(), FileAccess::OwnerOnly);
+    server.Start();
+
+    const ServerSecrets kept = LoadJsonFile<ServerSecrets>(secretsFile);
     const RelaySettings relay = ConnectSettings::Load(server->ClientFile()).Relay;
-    RelayClient client(SystemClock());
-    client.Connect(relay.Host, relay.Port, relay.AppIds.Production, "1");
-    while (client.IsConnecting()) {
-        client.Dispatch();
-        std::this_thread::yield();
+    EXPECT_EQ(ToJson(relay.AppIds), ToJson(kept.RelayAppIds));
+    EXPECT_EQ(kept.ClientSecret, older.At("ClientSecret").AsString());
+    EXPECT_EQ(std::filesystem::status(secretsFile).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::set<std::string> ids;
+    ForEachField(relay.AppIds, [&](std::string_view, const std::string& id) {
+        EXPECT_EQ(id.size(), 36U);
+        ids.insert(id);
+    });
+    EXPECT_EQ(ids.size(), 3U);
+
+    const auto usersOnceConnected = [&](const std::string& appId) {
+        RelayClient client(SystemClock());
+        client.Connect(relay.Host, relay.Port, appId, "1");
+        while (client.IsConnecting()) {
+            client.Dispatch();
+            std::this_thread::yield();
+        }
+        return client.IsConnected() ? server->Relay().Usage(appId).ConcurrentUsers : 0;
+    };
+    EXPECT_EQ(usersOnceConnected(relay.AppIds.Production), 1);
+    EXPECT_EQ(usersOnceConnected(PUBLISHED_APP_IDS.Production), 0) << "an older connect file";
+    for (const std::string& id : ids) {
+        EXPECT_EQ(log.Count(id), 0);
     }
-    EXPECT_TRUE(client.IsConnected());
-    EXPECT_EQ(server->Relay().Usage(relay.AppIds.Production).ConcurrentUsers, 1);
-    EXPECT_EQ(relay.AppIds.Production.size(), 36U);
 }
 
 } // namespace

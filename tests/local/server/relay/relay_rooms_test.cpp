@@ -29,7 +29,7 @@ struct RelayRooms : testing::Test {
         Relay.Settle();
         return guest.Heard.empty() ? "" : guest.TakeHeard().back();
     }
-    RelayUsage Usage() const { return Relay.Service->Usage(RelayService::AppIds().Development); }
+    RelayUsage Usage() const { return Relay.Service->Usage(test::TEST_APP_IDS.Development); }
 };
 
 TEST_F(RelayRooms, KeepApplicationsVersionsAndNamesApartAndAreCountedByApplication) {
@@ -39,7 +39,7 @@ TEST_F(RelayRooms, KeepApplicationsVersionsAndNamesApartAndAreCountedByApplicati
     Relay.Version = "newer";
     EXPECT_EQ(Relay.Enter().Actor(), 1);
     Relay.Connect();
-    Relay.AppId = RelayService::AppIds().Staging;
+    Relay.AppId = test::TEST_APP_IDS.Staging;
     EXPECT_EQ(Relay.Enter().Actor(), 1);
 
     const RelayUsage before = Usage();
@@ -48,7 +48,7 @@ TEST_F(RelayRooms, KeepApplicationsVersionsAndNamesApartAndAreCountedByApplicati
     Relay.Guests.front().Client.RaiseEvent(RelayEventCode{1}, std::string(1000, 'x'));
     Relay.Settle();
     EXPECT_NEAR(Usage().TrafficBytes - before.TrafficBytes, 2000, 100) << "once in, once out";
-    EXPECT_EQ(Relay.Service->Usage(RelayService::AppIds().Production).TrafficBytes, 0);
+    EXPECT_EQ(Relay.Service->Usage(test::TEST_APP_IDS.Production).TrafficBytes, 0);
 }
 
 TEST_F(RelayRooms, KeepAnInactivePlaceForThreeSecondsAndNeverReuseItsNumber) {
