@@ -125,7 +125,8 @@ public:
     }
 
 private:
-    static constexpr int MAX_CONNECTIONS = 16;
+    /// More than one address may hold, so that the relay and not the socket turns the rest away.
+    static constexpr int MAX_CONNECTIONS = 24;
 
     ManualClock& m_clock;
     int m_port = 0;

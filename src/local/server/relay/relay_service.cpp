@@ -61,13 +61,37 @@ void RelayService::Client::CountTraffic(ByteView packet) const {
 void RelayService::TakeIn(const PacketEvent& event) {
     const ConnectionId connection = event.Connection;
     if (event.What == PacketEvent::Kind::Connected) {
-        m_clients.emplace(
-            connection,
-            Client{.Connection = connection, .ConnectedAt = m_now, .LastHeardAt = m_now, .Allowance = LARGEST_BURST});
+        Open(event);
     } else if (event.What == PacketEvent::Kind::Closed) {
         Remove(connection);
     } else if (const auto client = m_clients.find(connection); client != m_clients.end()) {
         Receive(client->second, event.Packet);
+    }
+}
+
+/// One address cannot take every place, however many connections it opens.
+void RelayService::Open(const PacketEvent& event) {
+    if (const auto holding = m_holdings.find(event.Address);
+        holding != m_holdings.end() && holding->second.Connections >= m_admission.MaxConnectionsPerAddress) {
+        m_packets->Close(event.Connection);
+        return;
+    }
+    ++m_holdings[event.Address].Connections;
+    m_clients.emplace(event.Connection, Client{.Connection = event.Connection,
+                                               .Address = event.Address,
+                                               .ConnectedAt = m_now,
+                                               .LastHeardAt = m_now,
+                                               .Allowance = LARGEST_BURST});
+}
+
+void RelayService::Release(const std::string& address, int Holding::*what) {
+    const auto holding = m_holdings.find(address);
+    if (holding == m_holdings.end()) {
+        return;
+    }
+    holding->second.*what = std::max(holding->second.*what - 1, 0);
+    if (holding->second.Connections == 0 && holding->second.Rooms == 0) {
+        m_holdings.erase(holding);
     }
 }
 
@@ -109,10 +133,16 @@ void RelayService::DropSilentClients() {
 }
 
 void RelayService::UpdateRooms(Seconds elapsed) {
-    for (auto& [key, room] : m_rooms) {
-        room.Update(elapsed);
+    for (auto& [key, made] : m_rooms) {
+        made.Room.Update(elapsed);
     }
-    std::erase_if(m_rooms, [](const auto& entry) { return entry.second.HasExpired(); });
+    std::erase_if(m_rooms, [this](const auto& entry) {
+        const bool hasExpired = entry.second.Room.HasExpired();
+        if (hasExpired) {
+            Release(entry.second.MadeFrom, &Holding::Rooms);
+        }
+        return hasExpired;
+    });
 }
 
 void RelayService::Handle(Client& client, const RelayWire::Hello& hello) {
@@ -176,13 +206,16 @@ RelayJoinError RelayService::TryJoin(Client& client, const RelayWire::Join& join
         if (join.IsRejoin) {
             return RelayJoinError::RejoinerNotFound;
         }
-        if (client.RoomsMade >= MAX_ROOMS_MADE_PER_CONNECTION || m_rooms.size() >= MAX_ROOMS) {
+        Holding& holding = m_holdings.at(client.Address);
+        if (client.RoomsMade >= MAX_ROOMS_MADE_PER_CONNECTION || holding.Rooms >= m_admission.MaxRoomsPerAddress ||
+            m_rooms.size() >= MAX_ROOMS) {
             return RelayJoinError::TooManyRooms;
         }
-        m_rooms.try_emplace(key, static_cast<IRoomHost&>(*this), join.RoomName, join.Options);
+        m_rooms.try_emplace(key, static_cast<IRoomHost&>(*this), join.RoomName, join.Options, client.Address);
         ++client.RoomsMade;
+        ++holding.Rooms;
     }
-    HostedRoom& room = m_rooms.at(key);
+    HostedRoom& room = m_rooms.at(key).Room;
     const HostedRoom::Admission admission = room.Join(client.Connection, *client.Identity, join.IsRejoin);
     if (admission.Error == RelayJoinError::None) {
         client.Room = &room;
@@ -194,7 +227,9 @@ RelayJoinError RelayService::TryJoin(Client& client, const RelayWire::Join& join
 void RelayService::Remove(ConnectionId connection) {
     if (const auto client = m_clients.find(connection); client != m_clients.end()) {
         Handle(client->second, RelayWire::Leave{.BecomeInactive = true});
+        const std::string address = std::move(client->second.Address);
         m_clients.erase(client);
+        Release(address, &Holding::Connections);
     }
 }
 

@@ -17,10 +17,13 @@ struct RelayUsage {
     std::int64_t TrafficBytes = 0;
 };
 
-/// Whom the relay serves.
+/// Whom the relay serves, and how much of it one address may hold. Many players behind one router share an address.
 struct RelayAdmission {
     /// A hello that names another id is refused.
     RelayAppIds AppIds;
+    int MaxConnectionsPerAddress = 16;
+    /// Rooms made from the address that have not yet expired.
+    int MaxRoomsPerAddress = 64;
 };
 
 /// The stand-in relay: it puts clients into rooms and orders the inputs of their matches, and simulates nothing.
@@ -51,8 +54,24 @@ private:
         auto operator<=>(const RoomKey&) const = default;
     };
 
+    struct MadeRoom {
+        MadeRoom(IRoomHost& host, std::string name, RelayRoomOptions options, std::string madeFrom)
+            : Room(host, std::move(name), options), MadeFrom(std::move(madeFrom)) {}
+
+        HostedRoom Room;
+        /// The address of the connection that made it.
+        std::string MadeFrom;
+    };
+
+    /// What one address holds at once.
+    struct Holding {
+        int Connections = 0;
+        int Rooms = 0;
+    };
+
     struct Client {
         ConnectionId Connection = 0;
+        std::string Address;
         Seconds ConnectedAt{};
         /// Empty until it has said hello with an id that the relay serves.
         std::optional<RelayWire::Hello> Identity;
@@ -71,9 +90,12 @@ private:
     };
 
     void TakeIn(const PacketEvent& event);
+    void Open(const PacketEvent& event);
     void Receive(Client& client, ByteView packet);
     bool SpendAllowance(Client& client) const;
     void DropSilentClients();
+    /// Forgets an address that holds nothing.
+    void Release(const std::string& address, int Holding::*what);
     void UpdateRooms(Seconds elapsed);
 
     void Handle(Client& client, const RelayWire::Hello& hello);
@@ -93,8 +115,9 @@ private:
     const Clock& m_clock;
     Seconds m_now;
     std::unordered_map<ConnectionId, Client> m_clients;
-    std::map<RoomKey, HostedRoom> m_rooms;
+    std::map<RoomKey, MadeRoom> m_rooms;
     RelayAdmission m_admission;
+    std::map<std::string, Holding, std::less<>> m_holdings;
     std::map<std::string, std::int64_t, std::less<>> m_trafficByAppId;
 };
 

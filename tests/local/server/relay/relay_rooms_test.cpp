@@ -150,5 +150,38 @@ TEST_F(RelayRooms, AreNotMadeWithoutEndForOneConnection) {
     EXPECT_TRUE(Relay.Enter().Client.IsInRoom());
 }
 
+TEST_F(RelayRooms, AreHeldByOneAddressOnlySoManyAtOnceUntilTheTimeThatTheirMakersGaveRunsOut) {
+    constexpr RelayRoomOptions HALF_MINUTE{1, 0, 30'000};
+    const auto makeRooms = [&](RelayGuest& maker) {
+        for (int room = 0; room < RelayService::MAX_ROOMS_MADE_PER_CONNECTION; ++room) {
+            maker.Client.LeaveRoom(false);
+            maker.Client.JoinOrCreateRoom(fmt::format("{}_{}", static_cast<void*>(&maker), room), HALF_MINUTE);
+            Relay.Settle();
+        }
+        maker.Client.LeaveRoom(false);
+        return std::ranges::count(maker.TakeHeard(), "created");
+    };
+    EXPECT_EQ(makeRooms(Relay.Connect()), 32);
+    EXPECT_EQ(makeRooms(Relay.Connect()), 32);
+    RelayGuest& third = Relay.Connect();
+    EXPECT_EQ(makeRooms(third), 0);
+    EXPECT_EQ(Usage().Rooms, Relay.Admission.MaxRoomsPerAddress);
+
+    Relay.Run(30s);
+    EXPECT_EQ(Usage().Rooms, 0);
+    EXPECT_EQ(makeRooms(third), 32);
+}
+
+TEST_F(RelayRooms, TurnAwayTheConnectionsOfAnAddressBeyondItsShare) {
+    for (int held = 0; held < Relay.Admission.MaxConnectionsPerAddress; ++held) {
+        EXPECT_THAT(Relay.Connect().Heard, ElementsAre("connected"));
+    }
+    RelayGuest& turnedAway = Relay.Connect();
+    EXPECT_THAT(turnedAway.TakeHeard(), ElementsAre("unreachable", "disconnected"));
+    Relay.Guests.front().Client.Disconnect();
+    Relay.Settle();
+    EXPECT_THAT(Relay.Connect(turnedAway).Heard, ElementsAre("connected"));
+}
+
 } // namespace
 } // namespace tussel
