@@ -228,29 +228,6 @@ TEST_F(RelayMatch, HearsAStrangerOnlyUntilItIsDroppedWhateverItsHelloSays) {
     ExpectBothUpToDateAndAgreed();
 }
 
-TEST_F(RelayMatch, MeetsInTheRoomOfItsBattleThoughAStrangerMadeRoomsOfThatNameAhead) {
-    using namespace RelayWire;
-    for (const std::string& appId : {PUBLISHED_APP_IDS.Development, std::string("made up")}) {
-        Intruder stranger(Relay);
-        stranger.Ask(Hello{appId, Relay.Version, "stranger"});
-        for (int battle = 1; battle <= 8; ++battle) {
-            stranger.Ask(Join{.RoomName = fmt::format("Battle_Dev_{}", battle), .Options = {1, 300'000, 300'000}});
-            stranger.Ask(Leave{});
-        }
-    }
-    for (RelayGuest* guest : {&Master, &Other}) {
-        guest->Client.LeaveRoom(false);
-        guest->Client.JoinOrCreateRoom("Battle_Dev_3", test::MATCH_ROOM_OPTIONS);
-        Relay.Settle();
-    }
-    EXPECT_THAT(Master.TakeHeard(), ElementsAre("left", "created", "joined"));
-    EXPECT_THAT(Other.TakeHeard(), ElementsAre("left", "joined"));
-    Begin(1);
-    Relay.Run(3s);
-    EXPECT_GT(Other.Game->VerifiedTick(), 100);
-    ExpectBothUpToDateAndAgreed();
-}
-
 TEST_F(RelayMatch, PassesOnOnlyTheStartOfAFlood) {
     constexpr int FLOOD = 3000;
     for (int sent = 1; sent <= FLOOD; ++sent) {
@@ -300,6 +277,51 @@ TEST(LocalServerRelay, AdmitsTheIdsOfItsConnectFileWhichAnOlderDataFolderGainsAt
     for (const std::string& id : ids) {
         EXPECT_EQ(log.Count(id), 0);
     }
+}
+
+/// On the real clock, until the guest waits for no answer, or for at most two seconds.
+void AwaitAnswer(RelayGuest& guest) {
+    const Seconds deadline = SystemClock().Monotonic() + Seconds(2);
+    const auto isWaiting = [&] {
+        return guest.Client.IsConnecting() || (guest.Client.IsConnected() && !guest.Client.IsConnectedAndReady());
+    };
+    do {
+        guest.Client.Dispatch();
+        std::this_thread::yield();
+    } while (isWaiting() && SystemClock().Monotonic() < deadline);
+    guest.Client.Dispatch();
+}
+
+TEST(LocalServerRelay, KeepsTheRoomsOfTheNextBattlesForThePlayersOfItsConnectFile) {
+    test::TestServer server(SystemClock());
+    const RelaySettings relay = ConnectSettings::Load(server->ClientFile()).Relay;
+    const auto connect = [&](RelayGuest& guest, const std::string& appId) {
+        guest.Client.Connect(relay.Host, relay.Port, appId, "1");
+        AwaitAnswer(guest);
+    };
+    // Whoever has read the source, but has no connect file, tries to make the rooms of the next battles ahead.
+    RelayGuest stranger(SystemClock());
+    ForEachField(PUBLISHED_APP_IDS, [&](std::string_view, const std::string& appId) {
+        connect(stranger, appId);
+        for (int battle = 1; battle <= 8; ++battle) {
+            stranger.Client.JoinOrCreateRoom(fmt::format("Battle_Dev_{}", battle), {1, 300'000, 300'000});
+            AwaitAnswer(stranger);
+            stranger.Client.LeaveRoom(false);
+        }
+    });
+    EXPECT_EQ(std::ranges::count(stranger.Heard, "created"), 0);
+
+    RelayGuest first(SystemClock());
+    RelayGuest second(SystemClock());
+    for (RelayGuest* guest : {&first, &second}) {
+        connect(*guest, relay.AppIds.Development);
+        guest->Client.JoinOrCreateRoom("Battle_Dev_3", test::MATCH_ROOM_OPTIONS);
+        AwaitAnswer(*guest);
+    }
+    EXPECT_THAT(first.Heard, ElementsAre("connected", "created", "joined"));
+    EXPECT_THAT(second.Heard, ElementsAre("connected", "joined"));
+    ASSERT_TRUE(second.Client.IsInRoom());
+    EXPECT_EQ(second.Client.Room()->Players.size(), 2U);
 }
 
 } // namespace
