@@ -240,6 +240,19 @@ TEST_F(RelayMatch, PassesOnOnlyTheStartOfAFlood) {
     EXPECT_LT(Other.Heard.size(), FLOOD / 2U);
 }
 
+/// On the real clock, until the guest waits for no answer, or for at most two seconds.
+void AwaitAnswer(RelayGuest& guest) {
+    const Seconds deadline = SystemClock().Monotonic() + Seconds(2);
+    const auto isWaiting = [&] {
+        return guest.Client.IsConnecting() || (guest.Client.IsConnected() && !guest.Client.IsConnectedAndReady());
+    };
+    do {
+        guest.Client.Dispatch();
+        std::this_thread::yield();
+    } while (isWaiting() && SystemClock().Monotonic() < deadline);
+    guest.Client.Dispatch();
+}
+
 TEST(LocalServerRelay, AdmitsTheIdsOfItsConnectFileWhichAnOlderDataFolderGainsAtItsNextStart) {
     test::LogCapture log;
     test::TestServer server(SystemClock());
@@ -264,32 +277,16 @@ TEST(LocalServerRelay, AdmitsTheIdsOfItsConnectFileWhichAnOlderDataFolderGainsAt
     EXPECT_EQ(ids.size(), 3U);
 
     const auto usersOnceConnected = [&](const std::string& appId) {
-        RelayClient client(SystemClock());
-        client.Connect(relay.Host, relay.Port, appId, "1");
-        while (client.IsConnecting()) {
-            client.Dispatch();
-            std::this_thread::yield();
-        }
-        return client.IsConnected() ? server->Relay().Usage(appId).ConcurrentUsers : 0;
+        RelayGuest guest(SystemClock());
+        guest.Client.Connect(relay.Host, relay.Port, appId, "1");
+        AwaitAnswer(guest);
+        return guest.Client.IsConnected() ? server->Relay().Usage(appId).ConcurrentUsers : 0;
     };
     EXPECT_EQ(usersOnceConnected(relay.AppIds.Production), 1);
     EXPECT_EQ(usersOnceConnected(PUBLISHED_APP_IDS.Production), 0) << "an older connect file";
     for (const std::string& id : ids) {
         EXPECT_EQ(log.Count(id), 0);
     }
-}
-
-/// On the real clock, until the guest waits for no answer, or for at most two seconds.
-void AwaitAnswer(RelayGuest& guest) {
-    const Seconds deadline = SystemClock().Monotonic() + Seconds(2);
-    const auto isWaiting = [&] {
-        return guest.Client.IsConnecting() || (guest.Client.IsConnected() && !guest.Client.IsConnectedAndReady());
-    };
-    do {
-        guest.Client.Dispatch();
-        std::this_thread::yield();
-    } while (isWaiting() && SystemClock().Monotonic() < deadline);
-    guest.Client.Dispatch();
 }
 
 TEST(LocalServerRelay, KeepsTheRoomsOfTheNextBattlesForThePlayersOfItsConnectFile) {
