@@ -66,7 +66,7 @@ public:
     explicit CrowdedRelay(int rooms) {
         for (int player = 0; player < rooms * 4; ++player) {
             RelayGuest& guest = m_guests.emplace_back(m_clock);
-            guest.Client.Connect(test::LOOPBACK, m_relay.Port(), "app", "1");
+            guest.Client.Connect(test::LOOPBACK, m_relay.Port(), test::TEST_APP_IDS.Development, "1");
             Exchange(guest, [&] { return guest.Client.IsConnecting(); });
             guest.Client.JoinOrCreateRoom(std::to_string(player / 4), test::MATCH_ROOM_OPTIONS);
             Exchange(guest, [&] { return !guest.Client.IsConnectedAndReady(); });
@@ -111,7 +111,12 @@ private:
     }
 
     ManualClock m_clock;
-    RelayService m_relay{ListenForPackets(test::LOOPBACK, 0, RelayService::MAX_CONNECTIONS), m_clock};
+    /// Every player comes from one address.
+    RelayService m_relay{ListenForPackets(test::LOOPBACK, 0, RelayService::MAX_CONNECTIONS),
+                         m_clock,
+                         {.AppIds = test::TEST_APP_IDS,
+                          .MaxConnectionsPerAddress = RelayService::MAX_CONNECTIONS,
+                          .MaxRoomsPerAddress = static_cast<int>(RelayService::MAX_ROOMS)}};
     std::deque<RelayGuest> m_guests;
 };
 

@@ -53,4 +53,18 @@ Bytes SecureRandomBytes(std::size_t count) {
     return bytes;
 }
 
+std::string NewGuid() {
+    constexpr std::size_t GUID_BYTES = 16;
+    constexpr std::uint8_t VERSION_4 = 0x40;
+    constexpr std::uint8_t RFC_VARIANT = 0x80;
+    Bytes bytes = SecureRandomBytes(GUID_BYTES);
+    bytes[6] = (bytes[6] & 0x0F) | VERSION_4;
+    bytes[8] = (bytes[8] & 0x3F) | RFC_VARIANT;
+    std::string text = ToHex(bytes);
+    for (const std::size_t dash : {8U, 13U, 18U, 23U}) {
+        text.insert(dash, 1, '-');
+    }
+    return text;
+}
+
 } // namespace tussel

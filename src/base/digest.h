@@ -22,5 +22,7 @@ bool SecretsEqual(std::string_view a, std::string_view b);
 
 /// Unguessable bytes, for ids and keys.
 Bytes SecureRandomBytes(std::size_t count);
+/// Of those bytes, a version 4 UUID in its usual text form: 36 characters, lower case.
+std::string NewGuid();
 
 } // namespace tussel

@@ -13,11 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     ManualClock clock;
     test::ScriptedPackets::Queue queue;
-    RelayService relay(std::make_unique<test::ScriptedPackets>(queue), clock);
+    const RelayAppIds served{"dev", "stage", "prod"};
+    RelayService relay(std::make_unique<test::ScriptedPackets>(queue), clock, {.AppIds = served});
     for (ConnectionId client = 0; client < CLIENTS; ++client) {
         const std::string name = std::to_string(client);
         std::vector<Request> opening{
-            Hello{"", "", name}, Join{.Options = {4, 300, 300}},
+            Hello{served.Development, "", name}, Join{.Options = {4, 300, 300}},
             Lockstep{LockstepWire::Encode(LockstepWire::Join{name, 1, 0, {.PlayerCount = 4}})}};
         opening.resize(std::array{3, 3, 1, 0}[client]);
         queue.push_back({.What = PacketEvent::Kind::Connected, .Connection = client});

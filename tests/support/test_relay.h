@@ -15,6 +15,10 @@ namespace tussel::test {
 constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr RelayRoomOptions MATCH_ROOM_OPTIONS{4, 3000, 60'000};
 constexpr RelayLagSimulation DEAD_LINE{.IsEnabled = true, .IncomingLossPercentage = 100, .OutgoingLossPercentage = 100};
+/// What a server would have made at its first start.
+inline const RelayAppIds TEST_APP_IDS{.Development = "0e4c7a1d-5b2f-4d8e-9a63-c1f0b7e2d401",
+                                      .Staging = "7f2a9c4e-1d6b-4e3a-8c50-d9b4a1e6f402",
+                                      .Production = "b3d8e1f6-4a7c-4b29-a1e5-6c0f2d9a8403"};
 
 /// A client that notes what it is told, and may play the toy game.
 struct RelayGuest : IRelayCallbacks {
@@ -46,7 +50,9 @@ struct RelayGuest : IRelayCallbacks {
     }
 
     void OnConnectedToMaster() override { Heard.emplace_back("connected"); }
-    void OnFailedToConnectToRelay(RelayDisconnectCause) override { Heard.emplace_back("unreachable"); }
+    void OnFailedToConnectToRelay(RelayDisconnectCause cause) override {
+        Heard.emplace_back(cause == RelayDisconnectCause::UnknownApplication ? "refused hello" : "unreachable");
+    }
     void OnConnectionFail(RelayDisconnectCause) override { Heard.emplace_back("lost"); }
     void OnDisconnectedFromRelay() override { Heard.emplace_back("disconnected"); }
     void OnCreatedRoom() override { Heard.emplace_back("created"); }
@@ -70,7 +76,10 @@ public:
     /// Empty while the relay is down.
     std::optional<RelayService> Service;
     std::list<RelayGuest> Guests;
-    std::string AppId = RelayService::AppIds().Development;
+    /// What the next Start goes by.
+    RelayAdmission Admission{.AppIds = TEST_APP_IDS};
+    /// What the next guests say hello with.
+    std::string AppId = TEST_APP_IDS.Development;
     std::string Version = "None";
 
     explicit TestRelay(ManualClock& clock) : m_clock(clock) { Start(); }
@@ -79,7 +88,7 @@ public:
     /// Afresh, on the port that it had before.
     void Start() {
         Service.reset();
-        Service.emplace(ListenForPackets(LOOPBACK, m_port, MAX_CONNECTIONS), m_clock);
+        Service.emplace(ListenForPackets(LOOPBACK, m_port, MAX_CONNECTIONS), m_clock, Admission);
         m_port = Service->Port();
     }
 
@@ -116,7 +125,8 @@ public:
     }
 
 private:
-    static constexpr int MAX_CONNECTIONS = 16;
+    /// More than one address may hold, so that the relay and not the socket turns the rest away.
+    static constexpr int MAX_CONNECTIONS = 24;
 
     ManualClock& m_clock;
     int m_port = 0;

@@ -41,7 +41,7 @@ Json RemoteFlags(const LocalServerOptions& options, const ServerSecrets& secrets
     Json flags = ParseJsonFile(ContentDirectory() / "backend/flags.json");
     // What only the running server knows. The relay's address is not among them: the connect file names it, and the
     // document's host would take its place.
-    const RelayAppIds& relay = RelayService::AppIds();
+    const RelayAppIds& relay = secrets.RelayAppIds;
     flags["SimDevAppId"] = relay.Development;
     flags["SimStageAppId"] = relay.Staging;
     flags["SimProdAppId"] = relay.Production;
@@ -61,7 +61,7 @@ Path ReplayFolder(const Path& dataFolder) {
 LocalServer::LocalServer(const LocalServerOptions& options, const Clock& clock)
     : m_secrets(ServerSecrets::LoadOrCreate(options.DataFolder / "secrets.json")),
       m_clientFile(options.DataFolder / "client.json"),
-      m_relay(options.Host, options.RelayPort.value_or(options.Port), clock),
+      m_relay(options.Host, options.RelayPort.value_or(options.Port), clock, {.AppIds = m_secrets.RelayAppIds}),
       m_web(options.Host, options.Port, IssueServerCertificate(m_secrets.Authority, CertifiedHosts(options))) {
     m_backend = std::make_unique<GameBackend>(
         BackendSetup{
@@ -88,7 +88,7 @@ LocalServer::LocalServer(const LocalServerOptions& options, const Clock& clock)
 
     m_clientSettings = {
         .Backend = {.Host = options.Host, .PrivateHost = options.Host, .Port = m_web.Port()},
-        .Relay = {.Host = options.Host, .Port = m_relay.Port(), .AppIds = RelayService::AppIds()},
+        .Relay = {.Host = options.Host, .Port = m_relay.Port(), .AppIds = m_secrets.RelayAppIds},
         .ObjectStoreHost = fmt::format("{}:{}", options.Host, m_web.Port()),
         .ReplayStoreDomain = replayDomain,
         .CounterHost = fmt::format("{}:{}", options.Host, m_web.Port()),

@@ -33,6 +33,11 @@ ServerSecrets ServerSecrets::LoadOrCreate(const Path& file) {
             *secret = NewClientSecret();
         }
     }
+    ForEachField(secrets.RelayAppIds, [](std::string_view, std::string& appId) {
+        if (appId.empty()) {
+            appId = NewGuid();
+        }
+    });
     if (secrets.ReplayAccessKey.empty()) {
         secrets.ReplayAccessKey = "LOCAL" + ToHex(SecureRandomBytes(8));
     }

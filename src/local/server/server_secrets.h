@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "local/server/web/certificates.h"
+#include "net/connect_settings.h"
 
 namespace tussel {
 
@@ -15,10 +16,13 @@ struct ServerSecrets {
     std::string ReplayAccessKey;
     std::string ReplaySecretKey;
     std::string CounterApiKey;
+    /// The relay admits only clients that name one of these, which players find in client.json.
+    tussel::RelayAppIds RelayAppIds;
 
     /// Whatever the file lacks is made and added to it.
     static ServerSecrets LoadOrCreate(const Path& file);
 };
-TUSSEL_FIELDS(ServerSecrets, Authority, ClientId, ClientSecret, ReplayAccessKey, ReplaySecretKey, CounterApiKey)
+TUSSEL_FIELDS(ServerSecrets, Authority, ClientId, ClientSecret, ReplayAccessKey, ReplaySecretKey, CounterApiKey,
+              RelayAppIds)
 
 } // namespace tussel

@@ -5,6 +5,7 @@
 #include "app/state/user_settings.h"
 #include "backend/meta_game_client.h"
 #include "backend/meta_game_config.h"
+#include "base/digest.h"
 #include "base/log.h"
 #include "base/unicode.h"
 #include "engine/render/camera.h"
@@ -26,8 +27,6 @@
 #include "menus/widgets/face_versus_manager.h"
 #include "sim/state/characters/character_spec.h"
 
-#include <random>
-
 namespace tussel {
 namespace {
 
@@ -36,25 +35,6 @@ constexpr int SEATS = 4;
 
 float ByTeamCount(const std::vector<float>& values, int teamCount) {
     return values.empty() ? 0 : values[std::clamp(teamCount - 1, 0, static_cast<int>(values.size()) - 1)];
-}
-
-/// A version 4 UUID in its usual text form. It only has to differ from the other devices' ids.
-std::string NewGuid() {
-    std::random_device device;
-    std::array<std::uint8_t, 16> bytes;
-    for (std::uint8_t& byte : bytes) {
-        byte = static_cast<std::uint8_t>(device());
-    }
-    bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);
-    bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);
-    std::string text;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        text += fmt::format("{:02x}", bytes[i]);
-        if (i == 3 || i == 5 || i == 7 || i == 9) {
-            text += '-';
-        }
-    }
-    return text;
 }
 
 } // namespace

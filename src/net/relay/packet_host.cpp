@@ -69,7 +69,9 @@ public:
             return std::nullopt;
         }
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
-            return PacketEvent{.What = PacketEvent::Kind::Connected, .Connection = Adopt(*event.peer)};
+            return PacketEvent{.What = PacketEvent::Kind::Connected,
+                               .Connection = Adopt(*event.peer),
+                               .Address = AddressOf(*event.peer)};
         }
         if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
             return PacketEvent{.What = PacketEvent::Kind::Closed, .Connection = Forget(*event.peer)};
@@ -109,6 +111,11 @@ public:
 
 private:
     static ConnectionId IdOf(const ENetPeer& peer) { return reinterpret_cast<ConnectionId>(peer.data); }
+
+    static std::string AddressOf(const ENetPeer& peer) {
+        std::array<char, INET_ADDRSTRLEN> text{};
+        return enet_address_get_host_ip(&peer.address, text.data(), text.size()) == 0 ? text.data() : "";
+    }
 
     ConnectionId Adopt(ENetPeer& peer) {
         // The library's only slot of our own on a peer is a pointer; it carries the connection's number.

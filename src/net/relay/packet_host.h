@@ -16,6 +16,8 @@ struct PacketEvent {
 
     Kind What = Kind::Received;
     ConnectionId Connection = 0;
+    /// Of the other end, with Connected: its IP address, without the port.
+    std::string Address;
     Bytes Packet;
     Delivery How = Delivery::Reliable;
 };

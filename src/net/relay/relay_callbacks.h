@@ -12,8 +12,10 @@ enum class RelayDisconnectCause {
     ClientTimeout = 2,
     /// The relay ended the connection: it had heard nothing for too long, or it is stopping.
     DisconnectByServerTimeout = 1041,
+    /// The relay serves no application of the id that the client gave.
+    UnknownApplication = 3,
 };
-TUSSEL_ENUM_NAMES(RelayDisconnectCause, Unreachable, ClientTimeout, DisconnectByServerTimeout)
+TUSSEL_ENUM_NAMES(RelayDisconnectCause, Unreachable, ClientTimeout, DisconnectByServerTimeout, UnknownApplication)
 
 /// What a RelayClient reports. All of it comes from inside its Dispatch, and may call the client.
 class IRelayCallbacks {

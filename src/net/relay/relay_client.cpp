@@ -103,6 +103,15 @@ void RelayClient::Handle(const RelayWire::Welcome&) {
     }
 }
 
+void RelayClient::Handle(const RelayWire::Refused&) {
+    if (m_state == State::Connecting) {
+        m_notifications.emplace_back([](IRelayCallbacks& listener) {
+            listener.OnFailedToConnectToRelay(RelayDisconnectCause::UnknownApplication);
+        });
+        Disconnect();
+    }
+}
+
 void RelayClient::Handle(RelayWire::Joined joined) {
     if (m_state != State::Joining) {
         return;

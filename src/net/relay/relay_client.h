@@ -15,7 +15,8 @@ public:
 
     explicit RelayClient(const Clock& clock, RelayPeer::Dialer dial = DialForPackets);
 
-    /// Only clients of the same application id and version meet. Gives up any earlier connection.
+    /// Only clients of the same application id and version meet, and only of an id that the relay serves: it refuses
+    /// any other, which fails the attempt as UnknownApplication. Gives up any earlier connection.
     void Connect(const std::string& host, int port, std::string appId, std::string version);
     void Disconnect();
     /// Call it once a frame.
@@ -69,6 +70,7 @@ private:
     };
 
     void Handle(const RelayWire::Welcome& welcome);
+    void Handle(const RelayWire::Refused& refusal);
     void Handle(const RelayWire::Heartbeat&) {}
     void Handle(RelayWire::Joined joined);
     void Handle(const RelayWire::JoinFailed& failure);

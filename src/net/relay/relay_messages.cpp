@@ -57,6 +57,7 @@ public:
     }
 
     void operator()(Welcome&) {}
+    void operator()(Refused&) {}
     void operator()(Joined& joined) {
         Number(joined.ActorNumber, MAX_ACTOR_NUMBER);
         m_stream.Serialize(joined.Created);

@@ -20,7 +20,7 @@ constexpr std::size_t MAX_PROPERTIES = 7;
 constexpr std::size_t MAX_PLAYERS = 15;
 constexpr std::size_t MAX_TTL_MILLISECONDS = 300'000;
 
-/// The first message of a connection. Answered by Welcome.
+/// The first message of a connection. Answered by Welcome, or by Refused when the relay does not serve the application.
 struct Hello {
     std::string AppId;
     std::string Version;
@@ -81,12 +81,15 @@ struct JoinFailed {
     RelayJoinError Error = RelayJoinError::None;
 };
 
+/// The relay serves no application of that id. It admits nothing more on this connection, and closes it soon.
+struct Refused {};
+
 /// The whole room, which is small, so that no client can fall out of step with it.
 struct RoomChanged {
     RelayRoom Room;
 };
 
-using Reply = std::variant<Welcome, Heartbeat, Joined, JoinFailed, RoomChanged, RelayEvent, Lockstep>;
+using Reply = std::variant<Welcome, Heartbeat, Joined, JoinFailed, RoomChanged, RelayEvent, Lockstep, Refused>;
 
 // All four throw BitStreamError for a message that is out of its limits, and the last two for a short or long one.
 Bytes EncodeRequest(Request request);

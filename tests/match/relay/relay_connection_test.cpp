@@ -42,17 +42,28 @@ TEST_F(RelayConnection, MeetsTheOthersOfItsBattleAndLetsGoOnceItHasLeft) {
 }
 
 TEST_F(RelayConnection, PrefersTheRemoteConfigurationAndNeverLogsAnApplicationId) {
+    const auto overrideWith = [&](const std::string& appId) {
+        CloudConfig::SetupDataJSON(
+            fmt::format(R"({{"SimHostOverride": "127.0.0.1", "SimPortOverride": {}, "SimAppIdOverride": "{}"}})",
+                        Relay.Port(), appId));
+    };
+    const std::string& otherEnvironment = test::TEST_APP_IDS.Production;
     WorldLocal<ConnectSettings>().Relay.Host = "127.0.0.2";
-    CloudConfig::SetupDataJSON(fmt::format(
-        R"({{"SimHostOverride": "127.0.0.1", "SimPortOverride": {}, "SimAppIdOverride": "other-id"}})", Relay.Port()));
+    overrideWith(otherEnvironment);
     EnterRoom();
-    EXPECT_EQ(Relay.Service->Usage("other-id").Rooms, 1);
+    EXPECT_EQ(Relay.Service->Usage(otherEnvironment).Rooms, 1);
+
+    Helper().Disconnect(true);
+    overrideWith("other-id");
+    Connect();
+    Relay.Settle();
+    EXPECT_EQ(Log.Count("Failed to connect to the relay: UnknownApplication"), 1) << "the relay did not make it";
 
     Helper().Disconnect(true);
     CloudConfig::SetupDataJSON(R"({"SimHostOverride": "127.0.0.1"})");
     Connect();
     EXPECT_EQ(Log.Count(ATTEMPT), 1) << "a host without a port is not used";
-    EXPECT_EQ(Log.Count("other-id") + Log.Count(Relay.AppId), 0);
+    EXPECT_EQ(Log.Count("other-id") + Log.Count(otherEnvironment) + Log.Count(Relay.AppId), 0);
 }
 
 TEST_F(RelayConnection, GivesUpAfterTenRetriesEachTimeThatTheRelayIsDown) {
@@ -166,7 +177,7 @@ TEST_F(RelayConnection, TakesItsEnvironmentFromTheBuildRecord) {
         std::string AppId;
         tussel::Server Server;
     };
-    const RelayAppIds& ids = RelayService::AppIds();
+    const RelayAppIds& ids = test::TEST_APP_IDS;
     for (const Case& expected : {Case{"Staging", "Stag", ids.Staging, Server::Staging},
                                  Case{"Production", "Prod", ids.Production, Server::Production},
                                  Case{"Development", "Dev", ids.Development, Server::Development},

@@ -26,7 +26,7 @@ struct RelayFixture : testing::Test {
     std::vector<std::string> Outcomes;
 
     RelayFixture() {
-        SetUpGame({.Relay = {LOOPBACK, Relay.Port(), RelayService::AppIds()}});
+        SetUpGame({.Relay = {LOOPBACK, Relay.Port(), TEST_APP_IDS}});
         for (const char* scene : {"Login", MAP}) {
             Game->RegisterScene(scene, [](SceneObject&) {});
         }

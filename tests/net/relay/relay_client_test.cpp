@@ -48,6 +48,17 @@ TEST_F(RelayClientTest, GivesUpAnAttemptAfterTwoSecondsAndAnUnusableAddressAtOnc
     EXPECT_THAT(guest.Heard, ElementsAre("unreachable", "disconnected"));
 }
 
+TEST_F(RelayClientTest, IsRefusedAtOnceWithAnApplicationIdThatTheRelayDidNotMake) {
+    for (const std::string& appId : {std::string(), std::string("app"), test::TEST_APP_IDS.Staging + "0"}) {
+        Relay.AppId = appId;
+        RelayGuest& guest = Relay.Connect();
+        EXPECT_THAT(guest.Heard, ElementsAre("refused hello", "disconnected")) << appId;
+        EXPECT_FALSE(guest.Client.IsConnected());
+    }
+    Relay.AppId = test::TEST_APP_IDS.Staging;
+    EXPECT_THAT(Relay.Connect().Heard, ElementsAre("connected"));
+}
+
 TEST_F(RelayClientTest, EitherSideDropsALineThatIsSilentForFiveSeconds) {
     RelayGuest& quiet = Relay.Enter();
     RelayGuest& deaf = Relay.Enter();

@@ -10,9 +10,9 @@ constexpr std::chrono::milliseconds IDLE_PAUSE{10};
 
 } // namespace
 
-RelayServer::RelayServer(const std::string& host, int port, const Clock& clock)
-    : m_service(ListenForPackets(host, port, RelayService::MAX_CONNECTIONS), clock), m_port(m_service.Port()),
-      m_thread([this](const std::stop_token& stop) { Run(stop); }) {}
+RelayServer::RelayServer(const std::string& host, int port, const Clock& clock, RelayAdmission admission)
+    : m_service(ListenForPackets(host, port, RelayService::MAX_CONNECTIONS), clock, std::move(admission)),
+      m_port(m_service.Port()), m_thread([this](const std::stop_token& stop) { Run(stop); }) {}
 
 RelayUsage RelayServer::Usage(std::string_view appId) const {
     const std::scoped_lock lock(m_mutex);

@@ -11,7 +11,7 @@ namespace tussel {
 class RelayServer {
 public:
     /// Port 0 picks a free one. Throws SocketError.
-    RelayServer(const std::string& host, int port, const Clock& clock);
+    RelayServer(const std::string& host, int port, const Clock& clock, RelayAdmission admission);
 
     int Port() const { return m_port; }
     RelayUsage Usage(std::string_view appId) const;

@@ -1,5 +1,6 @@
 #include "local/server/relay/relay_service.h"
 
+#include "base/digest.h"
 #include "base/log.h"
 #include "lockstep/serialization/sim_bit_stream.h"
 
@@ -17,16 +18,10 @@ constexpr int MAX_EVENTS_PER_UPDATE = 4096;
 
 } // namespace
 
-const RelayAppIds& RelayService::AppIds() {
-    static const RelayAppIds ids{.Development = "3d6f1c52-8a0e-4b7d-9c41-5e2a7b90d101",
-                                 .Staging = "a81b47e9-2c63-4f05-b7d8-0f94c6e3a202",
-                                 .Production = "5c09e2d7-f4b1-46a8-83ce-b1d75a28f303"};
-    return ids;
-}
-
-RelayService::RelayService(std::unique_ptr<IPacketHost> packets, const Clock& clock)
-    : m_packets(std::move(packets)), m_clock(clock), m_now(clock.Monotonic()) {
-    ForEachField(AppIds(), [this](std::string_view, const std::string& appId) { m_trafficByAppId[appId] = 0; });
+RelayService::RelayService(std::unique_ptr<IPacketHost> packets, const Clock& clock, RelayAdmission admission)
+    : m_packets(std::move(packets)), m_clock(clock), m_now(clock.Monotonic()), m_admission(std::move(admission)) {
+    ForEachField(m_admission.AppIds,
+                 [this](std::string_view, const std::string& appId) { m_trafficByAppId[appId] = 0; });
 }
 
 void RelayService::Update() {
@@ -66,12 +61,37 @@ void RelayService::Client::CountTraffic(ByteView packet) const {
 void RelayService::TakeIn(const PacketEvent& event) {
     const ConnectionId connection = event.Connection;
     if (event.What == PacketEvent::Kind::Connected) {
-        m_clients.emplace(connection,
-                          Client{.Connection = connection, .LastHeardAt = m_now, .Allowance = LARGEST_BURST});
+        Open(event);
     } else if (event.What == PacketEvent::Kind::Closed) {
         Remove(connection);
     } else if (const auto client = m_clients.find(connection); client != m_clients.end()) {
         Receive(client->second, event.Packet);
+    }
+}
+
+/// One address cannot take every place, however many connections it opens.
+void RelayService::Open(const PacketEvent& event) {
+    if (const auto holding = m_holdings.find(event.Address);
+        holding != m_holdings.end() && holding->second.Connections >= m_admission.MaxConnectionsPerAddress) {
+        m_packets->Close(event.Connection);
+        return;
+    }
+    ++m_holdings[event.Address].Connections;
+    m_clients.emplace(event.Connection, Client{.Connection = event.Connection,
+                                               .Address = event.Address,
+                                               .ConnectedAt = m_now,
+                                               .LastHeardAt = m_now,
+                                               .Allowance = LARGEST_BURST});
+}
+
+void RelayService::Release(const std::string& address, int Holding::*what) {
+    const auto holding = m_holdings.find(address);
+    if (holding == m_holdings.end()) {
+        return;
+    }
+    holding->second.*what = std::max(holding->second.*what - 1, 0);
+    if (holding->second.Connections == 0 && holding->second.Rooms == 0) {
+        m_holdings.erase(holding);
     }
 }
 
@@ -101,7 +121,8 @@ bool RelayService::SpendAllowance(Client& client) const {
 void RelayService::DropSilentClients() {
     std::vector<ConnectionId> silent;
     for (const auto& [connection, client] : m_clients) {
-        if (m_now - client.LastHeardAt >= RelayWire::SILENCE_TIMEOUT) {
+        const bool isStranger = !client.Identity && m_now - client.ConnectedAt >= RelayWire::SILENCE_TIMEOUT;
+        if (isStranger || m_now - client.LastHeardAt >= RelayWire::SILENCE_TIMEOUT) {
             silent.push_back(connection);
         }
     }
@@ -112,15 +133,27 @@ void RelayService::DropSilentClients() {
 }
 
 void RelayService::UpdateRooms(Seconds elapsed) {
-    for (auto& [key, room] : m_rooms) {
-        room.Update(elapsed);
+    for (auto& [key, made] : m_rooms) {
+        made.Room.Update(elapsed);
     }
-    std::erase_if(m_rooms, [](const auto& entry) { return entry.second.HasExpired(); });
+    std::erase_if(m_rooms, [this](const auto& entry) {
+        const bool hasExpired = entry.second.Room.HasExpired();
+        if (hasExpired) {
+            Release(entry.second.MadeFrom, &Holding::Rooms);
+        }
+        return hasExpired;
+    });
 }
 
 void RelayService::Handle(Client& client, const RelayWire::Hello& hello) {
-    if (client.Identity) {
+    if (client.Identity || client.WasRefused) {
         Reject(client.Connection, "a second hello");
+        return;
+    }
+    if (!IsServed(hello.AppId)) {
+        // The connection stays open for the refusal to arrive, and is dropped as a stranger's.
+        client.WasRefused = true;
+        Send(client.Connection, RelayWire::EncodeReply(RelayWire::Refused{}), Delivery::Reliable);
         return;
     }
     client.Identity = hello;
@@ -128,6 +161,14 @@ void RelayService::Handle(Client& client, const RelayWire::Hello& hello) {
         client.TrafficMeter = &traffic->second;
     }
     Send(client.Connection, RelayWire::EncodeReply(RelayWire::Welcome{}), Delivery::Reliable);
+}
+
+bool RelayService::IsServed(const std::string& appId) const {
+    bool served = false;
+    ForEachField(m_admission.AppIds, [&](std::string_view, const std::string& ours) {
+        served = served || (!ours.empty() && SecretsEqual(ours, appId));
+    });
+    return served;
 }
 
 void RelayService::Handle(Client& client, const RelayWire::Heartbeat& heartbeat) {
@@ -165,13 +206,16 @@ RelayJoinError RelayService::TryJoin(Client& client, const RelayWire::Join& join
         if (join.IsRejoin) {
             return RelayJoinError::RejoinerNotFound;
         }
-        if (client.RoomsMade >= MAX_ROOMS_MADE_PER_CONNECTION || m_rooms.size() >= MAX_ROOMS) {
+        Holding& holding = m_holdings.at(client.Address);
+        if (client.RoomsMade >= MAX_ROOMS_MADE_PER_CONNECTION || holding.Rooms >= m_admission.MaxRoomsPerAddress ||
+            m_rooms.size() >= MAX_ROOMS) {
             return RelayJoinError::TooManyRooms;
         }
-        m_rooms.try_emplace(key, static_cast<IRoomHost&>(*this), join.RoomName, join.Options);
+        m_rooms.try_emplace(key, static_cast<IRoomHost&>(*this), join.RoomName, join.Options, client.Address);
         ++client.RoomsMade;
+        ++holding.Rooms;
     }
-    HostedRoom& room = m_rooms.at(key);
+    HostedRoom& room = m_rooms.at(key).Room;
     const HostedRoom::Admission admission = room.Join(client.Connection, *client.Identity, join.IsRejoin);
     if (admission.Error == RelayJoinError::None) {
         client.Room = &room;
@@ -183,7 +227,9 @@ RelayJoinError RelayService::TryJoin(Client& client, const RelayWire::Join& join
 void RelayService::Remove(ConnectionId connection) {
     if (const auto client = m_clients.find(connection); client != m_clients.end()) {
         Handle(client->second, RelayWire::Leave{.BecomeInactive = true});
+        const std::string address = std::move(client->second.Address);
         m_clients.erase(client);
+        Release(address, &Holding::Connections);
     }
 }
 

@@ -17,8 +17,18 @@ struct RelayUsage {
     std::int64_t TrafficBytes = 0;
 };
 
+/// Whom the relay serves, and how much of it one address may hold. Many players behind one router share an address.
+struct RelayAdmission {
+    /// A hello that names another id is refused.
+    RelayAppIds AppIds;
+    int MaxConnectionsPerAddress = 16;
+    /// Rooms made from the address that have not yet expired.
+    int MaxRoomsPerAddress = 64;
+};
+
 /// The stand-in relay: it puts clients into rooms and orders the inputs of their matches, and simulates nothing.
-/// Whatever a client sends that is malformed, out of turn or too much is dropped. Not thread-safe.
+/// It serves only clients whose hello names one of its application ids, and closes any other connection five seconds
+/// after it opened. Whatever a client sends that is malformed, out of turn or too much is dropped. Not thread-safe.
 class RelayService final : private IRoomHost {
 public:
     static constexpr int MAX_CONNECTIONS = 2048;
@@ -26,10 +36,7 @@ public:
     static constexpr int MAX_ROOMS_MADE_PER_CONNECTION = 32;
     static constexpr std::size_t MAX_ROOMS = 4096;
 
-    /// The ids of the three environments. Clients of any other id are served as well, apart from these.
-    static const RelayAppIds& AppIds();
-
-    RelayService(std::unique_ptr<IPacketHost> packets, const Clock& clock);
+    RelayService(std::unique_ptr<IPacketHost> packets, const Clock& clock, RelayAdmission admission);
 
     /// Call it several times a tick.
     void Update();
@@ -47,10 +54,28 @@ private:
         auto operator<=>(const RoomKey&) const = default;
     };
 
+    struct MadeRoom {
+        MadeRoom(IRoomHost& host, std::string name, RelayRoomOptions options, std::string madeFrom)
+            : Room(host, std::move(name), options), MadeFrom(std::move(madeFrom)) {}
+
+        HostedRoom Room;
+        /// The address of the connection that made it.
+        std::string MadeFrom;
+    };
+
+    /// What one address holds at once.
+    struct Holding {
+        int Connections = 0;
+        int Rooms = 0;
+    };
+
     struct Client {
         ConnectionId Connection = 0;
-        /// Empty until it has said hello.
+        std::string Address;
+        Seconds ConnectedAt{};
+        /// Empty until it has said hello with an id that the relay serves.
         std::optional<RelayWire::Hello> Identity;
+        bool WasRefused = false;
         /// A room does not expire while it has a player.
         HostedRoom* Room = nullptr;
         int Actor = 0;
@@ -65,12 +90,16 @@ private:
     };
 
     void TakeIn(const PacketEvent& event);
+    void Open(const PacketEvent& event);
     void Receive(Client& client, ByteView packet);
     bool SpendAllowance(Client& client) const;
     void DropSilentClients();
+    /// Forgets an address that holds nothing.
+    void Release(const std::string& address, int Holding::*what);
     void UpdateRooms(Seconds elapsed);
 
     void Handle(Client& client, const RelayWire::Hello& hello);
+    bool IsServed(const std::string& appId) const;
     void Handle(Client& client, const RelayWire::Heartbeat& heartbeat);
     void Handle(Client& client, const RelayWire::Join& join);
     void Handle(Client& client, const RelayWire::Leave& leave);
@@ -86,7 +115,9 @@ private:
     const Clock& m_clock;
     Seconds m_now;
     std::unordered_map<ConnectionId, Client> m_clients;
-    std::map<RoomKey, HostedRoom> m_rooms;
+    std::map<RoomKey, MadeRoom> m_rooms;
+    RelayAdmission m_admission;
+    std::map<std::string, Holding, std::less<>> m_holdings;
     std::map<std::string, std::int64_t, std::less<>> m_trafficByAppId;
 };
 

@@ -1,3 +1,4 @@
+#include "base/json_file.h"
 #include "support/log_capture.h"
 #include "support/test_relay.h"
 #include "support/test_server.h"
@@ -11,6 +12,11 @@ using namespace std::chrono_literals;
 using test::RelayGuest;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// What every server handed out before each made its own, and anybody could read.
+const RelayAppIds PUBLISHED_APP_IDS{.Development = "3d6f1c52-8a0e-4b7d-9c41-5e2a7b90d101",
+                                    .Staging = "a81b47e9-2c63-4f05-b7d8-0f94c6e3a202",
+                                    .Production = "5c09e2d7-f4b1-46a8-83ce-b1d75a28f303"};
 
 /// Speaks to the relay without a client, so that it can say anything.
 class Intruder {
@@ -31,14 +37,18 @@ public:
             m_relay.Run(test::TestRelay::FRAME);
             while (const auto event = m_host->Poll()) {
                 m_connection = event->Connection;
+                m_isClosed = m_isClosed || event->What == PacketEvent::Kind::Closed;
                 Note(event->Packet);
             }
         }
     }
+    bool WasRefused() const { return m_wasRefused; }
+    bool IsClosed() const { return m_isClosed; }
 
 private:
     void Note(const Bytes& packet) {
         const RelayWire::Reply reply = packet.empty() ? RelayWire::Reply{} : RelayWire::DecodeReply(packet);
+        m_wasRefused = m_wasRefused || std::holds_alternative<RelayWire::Refused>(reply);
         if (const auto* failure = std::get_if<RelayWire::JoinFailed>(&reply)) {
             m_lastError = failure->Error;
         } else if (std::holds_alternative<RelayWire::Joined>(reply)) {
@@ -50,6 +60,8 @@ private:
     std::unique_ptr<IPacketHost> m_host;
     ConnectionId m_connection = 0;
     RelayJoinError m_lastError = RelayJoinError::None;
+    bool m_wasRefused = false;
+    bool m_isClosed = false;
 };
 
 struct RelayMatch : testing::Test {
@@ -195,6 +207,27 @@ TEST_F(RelayMatch, IsNotChangedByAnythingThatAnIntruderSends) {
     ExpectBothUpToDateAndAgreed();
 }
 
+TEST_F(RelayMatch, HearsAStrangerOnlyUntilItIsDroppedWhateverItsHelloSays) {
+    using namespace RelayWire;
+    Begin(1);
+    const Join join{.RoomName = "arena"};
+    for (const std::string& appId : {std::string(), std::string("made up"), PUBLISHED_APP_IDS.Development,
+                                     Relay.AppId + " ", test::TEST_APP_IDS.Production.substr(1)}) {
+        Intruder stranger(Relay);
+        stranger.Ask(Hello{appId, Relay.Version, "stranger"});
+        EXPECT_TRUE(stranger.WasRefused()) << appId;
+        stranger.Ask(Hello{Relay.AppId, Relay.Version, "stranger"});
+        EXPECT_EQ(stranger.Ask(join), RelayJoinError::WrongState) << "a second guess is not heard";
+        while (!stranger.IsClosed() && Clock.Monotonic() < Seconds(60)) {
+            stranger.Ask(Heartbeat{});
+        }
+    }
+    EXPECT_LT(Clock.Monotonic(), Seconds(2 + 5 * 6)) << "each dropped after five seconds";
+    EXPECT_EQ(Relay.Service->Usage(Relay.AppId).ConcurrentUsers, 2);
+    EXPECT_EQ(Other.Client.Room()->Players.size(), 2U);
+    ExpectBothUpToDateAndAgreed();
+}
+
 TEST_F(RelayMatch, PassesOnOnlyTheStartOfAFlood) {
     constexpr int FLOOD = 3000;
     for (int sent = 1; sent <= FLOOD; ++sent) {
@@ -207,18 +240,85 @@ TEST_F(RelayMatch, PassesOnOnlyTheStartOfAFlood) {
     EXPECT_LT(Other.Heard.size(), FLOOD / 2U);
 }
 
-TEST(LocalServerRelay, AnswersAtTheAddressInTheConnectFile) {
+/// On the real clock, until the guest waits for no answer, or for at most two seconds.
+void AwaitAnswer(RelayGuest& guest) {
+    const Seconds deadline = SystemClock().Monotonic() + Seconds(2);
+    const auto isWaiting = [&] {
+        return guest.Client.IsConnecting() || (guest.Client.IsConnected() && !guest.Client.IsConnectedAndReady());
+    };
+    do {
+        guest.Client.Dispatch();
+        std::this_thread::yield();
+    } while (isWaiting() && SystemClock().Monotonic() < deadline);
+    guest.Client.Dispatch();
+}
+
+TEST(LocalServerRelay, AdmitsTheIdsOfItsConnectFileWhichAnOlderDataFolderGainsAtItsNextStart) {
+    test::LogCapture log;
+    test::TestServer server(SystemClock());
+    const Path secretsFile = server.Options.DataFolder / "secrets.json";
+    server.Stop();
+    Json older = ParseJsonFile(secretsFile);
+    older.Erase("RelayAppIds");
+    WriteFile(secretsFile, older.DumpIndented(), FileAccess::OwnerOnly);
+    server.Start();
+
+    const ServerSecrets kept = LoadJsonFile<ServerSecrets>(secretsFile);
+    const RelaySettings relay = ConnectSettings::Load(server->ClientFile()).Relay;
+    EXPECT_EQ(ToJson(relay.AppIds), ToJson(kept.RelayAppIds));
+    EXPECT_EQ(kept.ClientSecret, older.At("ClientSecret").AsString());
+    EXPECT_EQ(std::filesystem::status(secretsFile).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::set<std::string> ids;
+    ForEachField(relay.AppIds, [&](std::string_view, const std::string& id) {
+        EXPECT_EQ(id.size(), 36U);
+        ids.insert(id);
+    });
+    EXPECT_EQ(ids.size(), 3U);
+
+    const auto usersOnceConnected = [&](const std::string& appId) {
+        RelayGuest guest(SystemClock());
+        guest.Client.Connect(relay.Host, relay.Port, appId, "1");
+        AwaitAnswer(guest);
+        return guest.Client.IsConnected() ? server->Relay().Usage(appId).ConcurrentUsers : 0;
+    };
+    EXPECT_EQ(usersOnceConnected(relay.AppIds.Production), 1);
+    EXPECT_EQ(usersOnceConnected(PUBLISHED_APP_IDS.Production), 0) << "an older connect file";
+    for (const std::string& id : ids) {
+        EXPECT_EQ(log.Count(id), 0);
+    }
+}
+
+TEST(LocalServerRelay, KeepsTheRoomsOfTheNextBattlesForThePlayersOfItsConnectFile) {
     test::TestServer server(SystemClock());
     const RelaySettings relay = ConnectSettings::Load(server->ClientFile()).Relay;
-    RelayClient client(SystemClock());
-    client.Connect(relay.Host, relay.Port, relay.AppIds.Production, "1");
-    while (client.IsConnecting()) {
-        client.Dispatch();
-        std::this_thread::yield();
+    const auto connect = [&](RelayGuest& guest, const std::string& appId) {
+        guest.Client.Connect(relay.Host, relay.Port, appId, "1");
+        AwaitAnswer(guest);
+    };
+    // Whoever has read the source, but has no connect file, tries to make the rooms of the next battles ahead.
+    RelayGuest stranger(SystemClock());
+    ForEachField(PUBLISHED_APP_IDS, [&](std::string_view, const std::string& appId) {
+        connect(stranger, appId);
+        for (int battle = 1; battle <= 8; ++battle) {
+            stranger.Client.JoinOrCreateRoom(fmt::format("Battle_Dev_{}", battle), {1, 300'000, 300'000});
+            AwaitAnswer(stranger);
+            stranger.Client.LeaveRoom(false);
+        }
+    });
+    EXPECT_EQ(std::ranges::count(stranger.Heard, "created"), 0);
+
+    RelayGuest first(SystemClock());
+    RelayGuest second(SystemClock());
+    for (RelayGuest* guest : {&first, &second}) {
+        connect(*guest, relay.AppIds.Development);
+        guest->Client.JoinOrCreateRoom("Battle_Dev_3", test::MATCH_ROOM_OPTIONS);
+        AwaitAnswer(*guest);
     }
-    EXPECT_TRUE(client.IsConnected());
-    EXPECT_EQ(server->Relay().Usage(relay.AppIds.Production).ConcurrentUsers, 1);
-    EXPECT_EQ(relay.AppIds.Production.size(), 36U);
+    EXPECT_THAT(first.Heard, ElementsAre("connected", "created", "joined"));
+    EXPECT_THAT(second.Heard, ElementsAre("connected", "joined"));
+    ASSERT_TRUE(second.Client.IsInRoom());
+    EXPECT_EQ(second.Client.Room()->Players.size(), 2U);
 }
 
 } // namespace

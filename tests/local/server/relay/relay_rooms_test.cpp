@@ -29,7 +29,7 @@ struct RelayRooms : testing::Test {
         Relay.Settle();
         return guest.Heard.empty() ? "" : guest.TakeHeard().back();
     }
-    RelayUsage Usage() const { return Relay.Service->Usage(RelayService::AppIds().Development); }
+    RelayUsage Usage() const { return Relay.Service->Usage(test::TEST_APP_IDS.Development); }
 };
 
 TEST_F(RelayRooms, KeepApplicationsVersionsAndNamesApartAndAreCountedByApplication) {
@@ -39,7 +39,7 @@ TEST_F(RelayRooms, KeepApplicationsVersionsAndNamesApartAndAreCountedByApplicati
     Relay.Version = "newer";
     EXPECT_EQ(Relay.Enter().Actor(), 1);
     Relay.Connect();
-    Relay.AppId = RelayService::AppIds().Staging;
+    Relay.AppId = test::TEST_APP_IDS.Staging;
     EXPECT_EQ(Relay.Enter().Actor(), 1);
 
     const RelayUsage before = Usage();
@@ -48,7 +48,7 @@ TEST_F(RelayRooms, KeepApplicationsVersionsAndNamesApartAndAreCountedByApplicati
     Relay.Guests.front().Client.RaiseEvent(RelayEventCode{1}, std::string(1000, 'x'));
     Relay.Settle();
     EXPECT_NEAR(Usage().TrafficBytes - before.TrafficBytes, 2000, 100) << "once in, once out";
-    EXPECT_EQ(Relay.Service->Usage(RelayService::AppIds().Production).TrafficBytes, 0);
+    EXPECT_EQ(Relay.Service->Usage(test::TEST_APP_IDS.Production).TrafficBytes, 0);
 }
 
 TEST_F(RelayRooms, KeepAnInactivePlaceForThreeSecondsAndNeverReuseItsNumber) {
@@ -148,6 +148,39 @@ TEST_F(RelayRooms, AreNotMadeWithoutEndForOneConnection) {
     }
     EXPECT_EQ(guest.Heard.back(), "not created");
     EXPECT_TRUE(Relay.Enter().Client.IsInRoom());
+}
+
+TEST_F(RelayRooms, AreHeldByOneAddressOnlySoManyAtOnceUntilTheTimeThatTheirMakersGaveRunsOut) {
+    constexpr RelayRoomOptions HALF_MINUTE{1, 0, 30'000};
+    const auto makeRooms = [&](RelayGuest& maker) {
+        for (int room = 0; room < RelayService::MAX_ROOMS_MADE_PER_CONNECTION; ++room) {
+            maker.Client.LeaveRoom(false);
+            maker.Client.JoinOrCreateRoom(fmt::format("{}_{}", static_cast<void*>(&maker), room), HALF_MINUTE);
+            Relay.Settle();
+        }
+        maker.Client.LeaveRoom(false);
+        return std::ranges::count(maker.TakeHeard(), "created");
+    };
+    EXPECT_EQ(makeRooms(Relay.Connect()), 32);
+    EXPECT_EQ(makeRooms(Relay.Connect()), 32);
+    RelayGuest& third = Relay.Connect();
+    EXPECT_EQ(makeRooms(third), 0);
+    EXPECT_EQ(Usage().Rooms, Relay.Admission.MaxRoomsPerAddress);
+
+    Relay.Run(30s);
+    EXPECT_EQ(Usage().Rooms, 0);
+    EXPECT_EQ(makeRooms(third), 32);
+}
+
+TEST_F(RelayRooms, TurnAwayTheConnectionsOfAnAddressBeyondItsShare) {
+    for (int held = 0; held < Relay.Admission.MaxConnectionsPerAddress; ++held) {
+        EXPECT_THAT(Relay.Connect().Heard, ElementsAre("connected"));
+    }
+    RelayGuest& turnedAway = Relay.Connect();
+    EXPECT_THAT(turnedAway.TakeHeard(), ElementsAre("unreachable", "disconnected"));
+    Relay.Guests.front().Client.Disconnect();
+    Relay.Settle();
+    EXPECT_THAT(Relay.Connect(turnedAway).Heard, ElementsAre("connected"));
 }
 
 } // namespace
