@@ -48,6 +48,15 @@ TEST(Hits, AKnockdownCancelsDropsPushesAfterTheHitStopAndChargesTheDealer) {
     EXPECT_EQ(match.Red().Damageable.Health, 1000);
 }
 
+TEST(Hits, QueuedBehindAKnockdownInTheSameTickAreDiscarded) {
+    Sparring match;
+    match.Begin();
+    match.HitBlue({.Damage = 100, .DamageStyle = DamageStyle::Knockdown});
+    match.HitBlue({.Damage = 100});
+    match.Tick();
+    EXPECT_EQ(match.Blue().Damageable.Health, 900);
+}
+
 TEST(Hits, StunWhenSentSoOrWhenTheVictimLoadsOrHasJustMissed) {
     struct Case {
         DamageStyle Style;
