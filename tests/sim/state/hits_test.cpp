@@ -42,10 +42,20 @@ TEST(Hits, AKnockdownCancelsDropsPushesAfterTheHitStopAndChargesTheDealer) {
     EXPECT_EQ(victim.DynamicBody.Velocity, FixedVector2::ZERO);
     match.Tick();
     EXPECT_EQ(victim.DynamicBody.Velocity, FixedVector2(0, GameData::Constants().KnockoutPushForce));
-    EXPECT_EQ(match.TickUntil([&] { return victim.ActionInfo.CurrentAction != Action::Knockdown; }), 31);
-    EXPECT_EQ(match.TickUntil([&] { return !victim.Damageable.Invulnerable; }), 12)
-        << "half a second more once it is up";
+    const int down = 2 + match.TickUntil([&] { return victim.ActionInfo.CurrentAction != Action::Knockdown; });
+    EXPECT_EQ(down, 30 + 3) << "a second on the floor, which the hit stop holds back";
+    EXPECT_EQ(down + match.TickUntil([&] { return !victim.Damageable.Invulnerable; }), 45)
+        << "invulnerable for half a second more from the hit, which nothing holds back";
     EXPECT_EQ(match.Red().Damageable.Health, 1000);
+}
+
+TEST(Hits, QueuedBehindAKnockdownInTheSameTickAreDiscarded) {
+    Sparring match;
+    match.Begin();
+    match.HitBlue({.Damage = 100, .DamageStyle = DamageStyle::Knockdown});
+    match.HitBlue({.Damage = 100});
+    match.Tick();
+    EXPECT_EQ(match.Blue().Damageable.Health, 900);
 }
 
 TEST(Hits, StunWhenSentSoOrWhenTheVictimLoadsOrHasJustMissed) {

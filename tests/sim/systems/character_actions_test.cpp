@@ -21,6 +21,18 @@ TEST(Actions, ABufferedTapWaitsAThirdOfASecondAtMost) {
     }
 }
 
+TEST(Actions, ASuperPressedEarlyInAnAttackWaitsForItsEnd) {
+    Sparring match;
+    match.Begin();
+    match.Red().ActionInfo.SuperChargeDamage = match.Red().GetMaxSuperAbilityCharge();
+    match.Pad(0).Tap = true;
+    match.Tick();
+    match.Pad(0).Super = true;
+    match.TickUntil([&] { return !match.Red().IsInBasicAttack(); });
+    match.Tick();
+    EXPECT_EQ(match.Red().ActionInfo.SuperChargeDamage, 0) << "the super started, though buffered long before";
+}
+
 TEST(Actions, AHoldLetGoEarlyFiresByItselfAfterTheLoadTime) {
     Sparring match;
     match.Begin();
