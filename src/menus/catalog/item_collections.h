@@ -1,8 +1,8 @@
 #pragma once
 
 /// Catalogs of one kind of entry each, for code that needs that kind and no more. Each reads its entries from the
-/// file that the item catalog reads, and finds them by walking its list, by unique id or spec alone. Pages and
-/// services go through the item catalog, which also knows the backend's names.
+/// file that the item catalog reads, and finds them by walking its list, by unique id or by its gameplay asset alone.
+/// Pages and services go through the item catalog, which also knows the backend's names.
 
 #include "menus/catalog/catalog_entries.h"
 
@@ -46,7 +46,7 @@ private:
     std::vector<CurrencyData> m_currencies;
 };
 
-/// Every character's weapons or hats, in the order of the characters, each found by the spec of what it does.
+/// Every character's weapons or hats, in the order of the characters, each found by the gameplay asset that tunes it.
 template <class Item, class Spec, SpecAsset<Spec> Item::*SPEC> class ItemsBySpec {
 public:
     /// Of content/catalog/items.json.
@@ -55,7 +55,7 @@ public:
 
 protected:
     std::span<const Item> All() const { return m_items; }
-    /// The first item of the spec. Null when there is none, and for no spec.
+    /// The first item that `spec` tunes. Null when there is none, and when `spec` is null.
     const Item* Find(const Spec* spec) const;
 
 private:
