@@ -2,6 +2,8 @@
 
 #include "lockstep/serialization/sim_bit_stream.h"
 
+#include <utility>
+
 namespace tussel::LockstepWire {
 namespace {
 
@@ -60,7 +62,7 @@ template <class Message> Bytes EncodeMessage(const Message& message) {
     SimBitStream stream;
     stream.WriteBits(message.index(), KIND_BITS);
     std::visit([&](const auto& body) { stream.Write(body); }, message);
-    return stream.ToBytes();
+    return std::move(stream).ToBytes();
 }
 
 template <class... Bodies> void DecodeMessage(ByteView bytes, std::variant<Bodies...>& message) {
