@@ -157,9 +157,7 @@ void RelayService::Handle(Client& client, const RelayWire::Hello& hello) {
         return;
     }
     client.Identity = hello;
-    if (const auto traffic = m_trafficByAppId.find(hello.AppId); traffic != m_trafficByAppId.end()) {
-        client.TrafficMeter = &traffic->second;
-    }
+    client.TrafficMeter = &m_trafficByAppId.at(hello.AppId);
     Send(client.Connection, RelayWire::EncodeReply(RelayWire::Welcome{}), Delivery::Reliable);
 }
 
