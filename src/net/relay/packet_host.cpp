@@ -38,9 +38,7 @@ public:
     EnetHost(const ENetAddress& address, int maxConnections)
         : m_host(enet_host_create(&address, static_cast<std::size_t>(maxConnections), CHANNEL_COUNT, 0, 0)) {
         if (!m_host) {
-            std::array<char, INET_ADDRSTRLEN> host{};
-            enet_address_get_host_ip(&address, host.data(), host.size());
-            throw SocketError(fmt::format("cannot open UDP port {} on {}", address.port, host.data()));
+            throw SocketError(fmt::format("cannot open UDP port {} on {}", address.port, AddressOf(address)));
         }
         m_host->maximumPacketSize = MAX_PACKET_BYTES;
         m_host->maximumWaitingData = MAX_WAITING_BYTES;
@@ -71,7 +69,7 @@ public:
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             return PacketEvent{.What = PacketEvent::Kind::Connected,
                                .Connection = Adopt(*event.peer),
-                               .Address = AddressOf(*event.peer)};
+                               .Address = AddressOf(event.peer->address)};
         }
         if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
             return PacketEvent{.What = PacketEvent::Kind::Closed, .Connection = Forget(*event.peer)};
@@ -112,9 +110,9 @@ public:
 private:
     static ConnectionId IdOf(const ENetPeer& peer) { return reinterpret_cast<ConnectionId>(peer.data); }
 
-    static std::string AddressOf(const ENetPeer& peer) {
+    static std::string AddressOf(const ENetAddress& address) {
         std::array<char, INET_ADDRSTRLEN> text{};
-        return enet_address_get_host_ip(&peer.address, text.data(), text.size()) == 0 ? text.data() : "";
+        return enet_address_get_host_ip(&address, text.data(), text.size()) == 0 ? text.data() : "";
     }
 
     ConnectionId Adopt(ENetPeer& peer) {
