@@ -207,9 +207,8 @@ void ShadowHatView::SuperActivated() {
         return;
     }
     m_shadowEntityView = *shadow;
-    m_shadowShown = true;
     SceneObject& shadowObject = shadow->Owner();
-    m_shadowPreviousPosition = shadowObject.Position();
+    m_shadowLastSeenAt = shadowObject.Position();
     shadowVisuals->ChangeMaterial(ShadowMaterial, true);
     if (SceneObject* head = Bone(shadowObject, CharacterRig::HAT_BONE)) {
         Effects::Attach(EyeGlow, *head);
@@ -223,7 +222,7 @@ void ShadowHatView::SuperActivated() {
 
 void ShadowHatView::OnUpdate() {
     if (m_shadowEntityView) {
-        m_shadowPreviousPosition = m_shadowEntityView->Owner().Position();
+        m_shadowLastSeenAt = m_shadowEntityView->Owner().Position();
     }
     PlaceSmoke(m_darkSmokeA, m_darkTransformA);
     PlaceSmoke(m_darkSmokeB, m_darkTransformB);
@@ -231,8 +230,8 @@ void ShadowHatView::OnUpdate() {
 
 void ShadowHatView::SuperDisabled() {
     m_shadowEntityView = {};
-    if (std::exchange(m_shadowShown, false)) {
-        PlayEffect(ShadowDisappearEffect, m_shadowPreviousPosition);
+    if (const auto lastSeenAt = std::exchange(m_shadowLastSeenAt, std::nullopt)) {
+        PlayEffect(ShadowDisappearEffect, *lastSeenAt);
     }
     for (WeakHandle<SceneObject>* smoke : {&m_darkSmokeA, &m_darkSmokeB}) {
         if (*smoke) {

@@ -7,6 +7,8 @@
 #include "engine/render/material.h"
 #include "view/supers/super_ability_view.h"
 
+#include <optional>
+
 namespace tussel {
 
 class EntityViewRoot;
@@ -118,10 +120,9 @@ private:
     void SuperDisabled() override;
 
     WeakHandle<EntityViewRoot> m_shadowEntityView;
-    /// From the activation that found the shadow's view until the end, which shows it leave even once that view
-    /// has gone: views follow the prediction, and the end comes from the verified frame.
-    bool m_shadowShown = false;
-    Vector3 m_shadowPreviousPosition{0};
+    /// Where the shadow was last seen, from the activation that found its view until the end, which shows it leave
+    /// there even once that view has gone: views follow the prediction, and the end comes from the verified frame.
+    std::optional<Vector3> m_shadowLastSeenAt;
     WeakHandle<SceneObject> m_darkTransformA, m_darkTransformB;
     WeakHandle<SceneObject> m_darkSmokeA, m_darkSmokeB;
 };
