@@ -1,5 +1,6 @@
 #include "base/json_file.h"
 #include "support/log_capture.h"
+#include "support/pump.h"
 #include "support/test_relay.h"
 #include "support/test_server.h"
 
@@ -240,16 +241,12 @@ TEST_F(RelayMatch, PassesOnOnlyTheStartOfAFlood) {
     EXPECT_LT(Other.Heard.size(), FLOOD / 2U);
 }
 
-/// On the real clock, until the guest waits for no answer, or for at most two seconds.
+/// On the real clock, until the guest waits for no answer: a welcome, a refusal, or its own giving up on connecting.
 void AwaitAnswer(RelayGuest& guest) {
-    const Seconds deadline = SystemClock().Monotonic() + Seconds(2);
-    const auto isWaiting = [&] {
-        return guest.Client.IsConnecting() || (guest.Client.IsConnected() && !guest.Client.IsConnectedAndReady());
-    };
-    do {
+    test::PumpUntil([&] {
         guest.Client.Dispatch();
-        std::this_thread::yield();
-    } while (isWaiting() && SystemClock().Monotonic() < deadline);
+        return !guest.Client.IsConnecting() && (!guest.Client.IsConnected() || guest.Client.IsConnectedAndReady());
+    });
     guest.Client.Dispatch();
 }
 
