@@ -111,8 +111,8 @@ void MainPage::OnEnter() {
             }
         });
     }
-    // The emblem stays on the old tier until the new one has been celebrated.
-    const TierData& tier = TierCollection::Current().AtIndex(backend.PlayerTier() - (m_tierUpgradeIsActive ? 2 : 1));
+    // The emblem, as the key bar, stays on the old tier until the new one has been celebrated.
+    const TierData& tier = PlayerTierData(m_tierUpgradeIsActive);
     if (LeagueIcon) {
         LeagueIcon->Source = tier.Icon;
     }
