@@ -42,6 +42,11 @@ Quaternion Tilt(float degrees) {
     return AngleAxis(degrees, Axis::RIGHT);
 }
 
+/// From the player to where the close-up stands when it looks along `forward`.
+Vector3 CloseupOffset(Vector3 forward) {
+    return Axis::UP * CLOSEUP_HEIGHT - forward * CLOSEUP_DISTANCE;
+}
+
 bool ModeHasIntro() {
     Frame* frame = SimUtil::CurrentFrame();
     return frame && frame->Mode() && frame->Mode()->HasIntro;
@@ -198,7 +203,8 @@ Routine GameCamera::ShakeRoutine(float duration, float shakeFactor) {
     m_shakeRotation = {};
 }
 
-// Start points may put a team mate straight behind the player, which the close-up would show in its place.
+// Start points may put a team mate between the close-up and the player, whom it would show in the player's place.
+// Only the ground between where the close-up will stand and the player counts: one who stands behind it is out of view.
 float GameCamera::ClearCloseupTurn() const {
     const Vector3 player = Player()->Position();
     std::vector<Vector2> others;
@@ -212,11 +218,11 @@ float GameCamera::ClearCloseupTurn() const {
         }
     }
     for (const float turn : CLOSEUP_TURNS) {
-        const Vector3 back = AngleAxis(turn, Axis::UP) * Axis::FORWARD * -CLOSEUP_DISTANCE;
-        const Vector2 camera(back.x, back.z);
+        const Vector3 eye = CloseupOffset(CloseupRotation(turn) * Axis::FORWARD);
+        const Vector2 camera(eye.x, eye.z);
         const bool hidden = std::ranges::any_of(others, [&](Vector2 other) {
-            const float along = std::clamp(Dot(other, camera) / Dot(camera, camera), 0.0f, 1.0f);
-            return Length(other - camera * along) < CLOSEUP_CLEARANCE;
+            const float along = Dot(other, camera) / Dot(camera, camera);
+            return along >= 0 && along <= 1 && Length(other - camera * along) < CLOSEUP_CLEARANCE;
         });
         if (!hidden) {
             return turn;
@@ -229,14 +235,18 @@ Vector3 GameCamera::CalculateTargetPosition() const {
     const Vector3 lineOfSight = m_rotation * Axis::FORWARD * m_currentDistance;
     switch (m_state) {
     case HighCamera: return m_highViewPosition;
-    case PlayerCloseup: return Player()->Position() + Axis::UP * CLOSEUP_HEIGHT - Owner().Forward() * CLOSEUP_DISTANCE;
+    case PlayerCloseup: return Player()->Position() + CloseupOffset(Owner().Forward());
     case DeathView: return m_deathPosition - lineOfSight * DEATH_VIEW_ZOOM;
     default: return Player()->Position() - lineOfSight * m_zoomMultiplier;
     }
 }
 
 Quaternion GameCamera::CalculateTargetRotation() const {
-    return m_state == PlayerCloseup ? AngleAxis(m_closeupTurn, Axis::UP) * Tilt(CloseupAngle) : Tilt(Angle);
+    return m_state == PlayerCloseup ? CloseupRotation(m_closeupTurn) : Tilt(Angle);
+}
+
+Quaternion GameCamera::CloseupRotation(float turn) const {
+    return AngleAxis(turn, Axis::UP) * Tilt(CloseupAngle);
 }
 
 void GameCamera::Follow(Vector3 target) {

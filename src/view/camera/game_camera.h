@@ -53,6 +53,8 @@ private:
     float ClearCloseupTurn() const;
     Vector3 CalculateTargetPosition() const;
     Quaternion CalculateTargetRotation() const;
+    /// `turn` in degrees about the up axis.
+    Quaternion CloseupRotation(float turn) const;
     void Follow(Vector3 target);
     void Glide(Vector3 target);
     void FilterJitter(Vector3 target);

@@ -84,6 +84,7 @@ void UIManager::OnUpdate() {
     GreyOutUnusable(character);
     ShowThrowIcon(character);
 
+    // All four slots: a finger that lands as another lifts may take a slot past TouchCount, and its press still counts.
     for (int slot = 0; slot < InputManager::POINTER_COUNT; ++slot) {
         if (const auto& pointer = InputManager::Instance()->GetPointer(slot); pointer.Down) {
             RoutePress(pointer);

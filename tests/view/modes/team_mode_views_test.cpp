@@ -48,45 +48,81 @@ TEST(TeamModeViews, ShowTheLocalPlayersTeamInBlueFromEitherSide) {
     }
 }
 
-/// Keeps the last picture of the intro's close-up: where the camera was, and where each character stood.
+/// Keeps the last picture of the intro's close-up: where the camera was, and where each character stood. Given an
+/// offset, it first moves the second player there from the local player, before the close-up is framed.
 class CloseupProbe final : public Component {
 public:
+    int Players = 0;
+    std::optional<FixedVector2> MoveSecondBy;
     Vector3 Eye;
     Vector3 Forward;
     std::vector<Vector3> Characters;
 
 private:
     void OnLateUpdate() override {
+        using enum GameCamera::CameraState;
         const GameCamera* camera = GameCamera::Instance();
-        if (!camera || camera->State() != GameCamera::CameraState::PlayerCloseup || !camera->Player()) {
+        if (!camera || !camera->Player()) {
+            return;
+        }
+        if (MoveSecondBy && camera->State() == HighCamera) {
+            const FixedVector2 player = test::ShownMatch::Player(0).Transform2D.Position;
+            test::ShownMatch::Move(1, player + *std::exchange(MoveSecondBy, std::nullopt));
+        }
+        if (camera->State() != PlayerCloseup) {
             return;
         }
         Eye = camera->Owner().Position();
         Forward = camera->Owner().Forward();
         Characters.clear();
-        for (int player = 0; player < 4; ++player) {
+        for (int player = 0; player < Players; ++player) {
             Characters.push_back(test::ShownMatch::View(player).Position());
         }
     }
 };
 
-/// The intro's close-up, over which "READY?" shows, is of the local player's face, not of a mate who starts behind it.
-TEST(TeamModeViews, TheIntroSeesTheLocalPlayerPastEveryoneElse) {
-    for (const char* scene : {GEMS, BALL}) {
-        SCOPED_TRACE(scene);
+/// The intro's close-up, over which "READY?" shows, is of the local player's face. It turns only for someone who stands
+/// between its camera and the player, as a team mate does at the gem mode's start.
+TEST(TeamModeViews, TheIntroTurnsOnlyForSomeoneBetweenItsCameraAndThePlayer) {
+    struct Case {
+        const char* Name;
+        const char* Scene;
+        /// From the local player to the second, who is then the only other; none for four at the mode's start points.
+        std::optional<FixedVector2> Offset;
+        /// Degrees about the up axis.
+        float Turn;
+    };
+    const Case cases[] = {
+        {"a team mate 3.5 behind, at the start of the gem mode", GEMS, std::nullopt, 30},
+        {"a team mate 6 behind, at the start of the ball mode, out of view", BALL, std::nullopt, 0},
+        {"2 behind, close enough to hide the player at 30° either way", GEMS, FixedVector2{0, -2}, 55},
+        {"just behind the camera", GEMS, FixedVector2{0, -5}, 0},
+        {"behind, off to the side beyond a body's width", GEMS, FixedVector2{1.3_fx, -3}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::vector<test::Seat> seats =
+            c.Offset ? std::vector<test::Seat>{{"Vevaz"}, {"Dadi"}}
+                     : std::vector<test::Seat>{{"Vevaz"}, {"Dadi"}, {"Vor"}, {"DevuRavov"}};
         WeakHandle<CloseupProbe> probe;
-        test::ShownMatch match{{{"Vevaz"}, {"Dadi"}, {"Vor"}, {"DevuRavov"}}, scene, [&] {
+        test::ShownMatch match{seats, c.Scene, [&] {
                                    probe = World::Current().Scene().AddChild("Probe").Add<CloseupProbe>();
+                                   probe->Players = static_cast<int>(seats.size());
+                                   probe->MoveSecondBy = c.Offset;
                                }};
-        ASSERT_EQ(probe->Characters.size(), 4u);
+        ASSERT_EQ(probe->Characters.size(), seats.size());
+        EXPECT_NEAR(ToDegrees(std::atan2(probe->Forward.x, probe->Forward.z)), c.Turn, 0.5f);
+
         const Vector3 player = probe->Characters[0];
         const Vector2 sight(player.x - probe->Eye.x, player.z - probe->Eye.z);
         EXPECT_GT(Dot(Normalized(sight), Normalized(Vector2(probe->Forward.x, probe->Forward.z))), 0.99f);
-        for (int other = 1; other < 4; ++other) {
+        for (size_t other = 1; other < seats.size(); ++other) {
             const Vector3 position = probe->Characters[other];
             const Vector2 offset(position.x - probe->Eye.x, position.z - probe->Eye.z);
-            const float along = std::clamp(Dot(offset, sight) / Dot(sight, sight), 0.0f, 1.0f);
-            EXPECT_GT(Length(offset - sight * along), 1.0f) << "player " << other;
+            const float along = Dot(offset, sight) / Dot(sight, sight);
+            if (along >= 0 && along <= 1) {
+                EXPECT_GT(Length(offset - sight * along), 1.0f) << "player " << other << " hides the player";
+            }
         }
     }
 }

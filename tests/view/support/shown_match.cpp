@@ -128,10 +128,14 @@ SceneObject& ShownMatch::View(int player) {
     return WeakHandle(EntityViewUpdater::ViewOf(Player(player).EntityRef()))->Owner();
 }
 
-void ShownMatch::Place(int player, FixedVector2 position) {
+void ShownMatch::Move(int player, FixedVector2 position) {
     Player(player).Transform2D.Position = position;
     Player(player).Transform2D.Rotation = 0;
     EntityViewUpdater::Instance()->SetTeleportOnce();
+}
+
+void ShownMatch::Place(int player, FixedVector2 position) {
+    Move(player, position);
     Step();
 }
 

@@ -66,6 +66,8 @@ public:
     /// Both throw when there is none.
     static Character& Player(int index);
     static SceneObject& View(int player);
+    /// Moves a character, facing up the screen; its view jumps there at the next frame.
+    static void Move(int player, FixedVector2 position);
     /// Moves a character, facing up the screen, and runs until its view has followed.
     void Place(int player, FixedVector2 position);
     /// Delivers an event to its subscribers, as if a tick had raised it.

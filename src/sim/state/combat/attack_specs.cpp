@@ -51,6 +51,7 @@ void BasicAttackSpec::UpdateAttack(Frame& frame, BasicAttack& attack) {
 }
 
 void BasicAttackSpec::CancelAttack(Character& character) {
+    // The kind goes too, or a flurry cut short would make the next attack a flurry.
     character.BasicAttack.AttackType = 0;
     character.BasicAttack.AttackState = ATTACK_IDLE;
     character.BasicAttack.AttackTimer = 0;

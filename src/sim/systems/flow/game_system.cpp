@@ -92,6 +92,7 @@ void GameSystem::OnEnableCharacterInput(Frame& frame, bool enable) {
 void GameSystem::OnPlayerDataSet(Frame& frame, PlayerSlot player) {
     SimLog::Info("OnPlayerDataSet: {}", player.Index());
     FrameGlobals& globals = frame.Global();
+    // A record sent again is the same player, not a new join that would take a second seat and character.
     if (std::ranges::count(globals.Players, player) > 0) {
         return;
     }
