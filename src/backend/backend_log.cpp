@@ -1,6 +1,7 @@
 #include "backend/backend_log.h"
 
 #include "base/log.h"
+#include "engine/scene/world.h"
 
 namespace tussel {
 namespace {
@@ -12,6 +13,8 @@ void PrintLine(std::string_view message) {
 NetClient::Log::PrintFn WriterFor(LogLevel level) {
     return [level](std::string_view message) { Log::Write(level, message); };
 }
+
+[[maybe_unused]] const bool connectedAtStartUp = World::RunAfterFirstSceneLoad(EngineLog::InitLogger);
 
 } // namespace
 

@@ -29,7 +29,8 @@ inline void Error(std::string_view message) {
 
 namespace EngineLog {
 
-/// Sends the three sinks to the process's log. The first MetaGameClient does this for the game.
+/// Sends the three sinks to the process's log. A world does this by itself once its first scene has loaded; a sink
+/// replaced after that keeps its writer.
 void InitLogger();
 
 } // namespace EngineLog

@@ -7,8 +7,6 @@
 #include "base/try_finally.h"
 #include "engine/scene/world.h"
 
-#include <mutex>
-
 namespace tussel {
 namespace {
 
@@ -89,8 +87,6 @@ void MetaGameClient::InitInstance(tussel::Server server) {
         }
         return;
     }
-    static std::once_flag loggerConnected;
-    std::call_once(loggerConnected, EngineLog::InitLogger);
     Log::Info("Initializing MetaGameClient with server {}.", EnumName(server));
     LiveInstance() = World::Current().Kept().AddChild("MetaGameClient").Add<MetaGameClient>(server);
 }

@@ -23,6 +23,7 @@
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/images.h"
 #include "engine/ui/label.h"
+#include "match/bots/bot_settings.h"
 #include "match/relay/relay_connection_helper.h"
 #include "match/relay/relay_network.h"
 #include "match/results/rewards_view.h"
@@ -256,6 +257,9 @@ void CheatAccount::OpenGachaWithAllItems(bool showAsNew) {
 // The bots page
 
 void CheatBots::OnStart() {
+    // The first player's switch takes its stored value when the bots' asset loads, which is otherwise left to the
+    // first match.
+    BotSettings();
     SetToggle(DisableBotsToggle, AIHelpers::DisableBots);
     SetToggle(FirstPlayerBotToggle, AI::FirstPlayerIsBot);
     SetToggle(ValidateToggle, AI::ValidateServerSimulation);

@@ -14,6 +14,12 @@ std::string SceneTemplateName(std::string_view scene) {
     return fmt::format("scenes/{}", scene);
 }
 
+/// Filled by static initialisers, so it must exist before any of them runs.
+std::vector<void (*)()>& StartUpHooks() {
+    static std::vector<void (*)()> hooks;
+    return hooks;
+}
+
 } // namespace
 
 bool SceneLoad::IsDone() const {
@@ -91,6 +97,11 @@ SceneLoad World::LoadScene(std::string name) {
     return {++m_loadsRequested};
 }
 
+bool World::RunAfterFirstSceneLoad(void (*hook)()) {
+    StartUpHooks().push_back(hook);
+    return true;
+}
+
 SceneObject* World::FindObject(std::string_view name) const {
     SceneObject* found = nullptr;
     const auto test = [&](SceneObject& object) { found = !found && object.Name == name ? &object : found; };
@@ -133,6 +144,11 @@ void World::ReplaceScene(const std::string& name, const Template& build) {
     Log::Guarded(name, [&] { build(*m_scene); });
     m_scene->FinishBuilding();
     Log::Guarded(name, [&] { SceneLoaded.Invoke(name); });
+    if (!std::exchange(m_firstSceneLoaded, true)) {
+        for (void (*hook)() : StartUpHooks()) {
+            Log::Guarded("the start-up", hook);
+        }
+    }
 }
 
 void World::Empty(SceneObject& root) {

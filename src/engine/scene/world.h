@@ -63,6 +63,10 @@ public:
     const std::string& SceneName() const { return m_scene->Name; }
     /// Called with the scene's name, when all of it has woken and none of it has started.
     CallbackList<const std::string&> SceneLoaded;
+    /// Start-up work of a library, done by every world once, by itself, when its first scene has loaded (after that
+    /// scene's SceneLoaded). Registered from a static initialiser, so that no code of the game has to call it; the
+    /// true it returns is for that initialiser to keep.
+    static bool RunAfterFirstSceneLoad(void (*hook)());
 
     /// The parent of the current scene's top-level objects.
     SceneObject& Scene() const { return *m_scene; }
@@ -137,6 +141,7 @@ private:
     std::vector<std::string> m_requestedScenes;
     int m_loadsRequested = 0;
     int m_loadsDone = 0;
+    bool m_firstSceneLoaded = false;
 
     /// Every woken component is in one of these two: it moves to the sorted list between phases.
     std::vector<Component*> m_woken;

@@ -350,6 +350,8 @@ void MatchmakingPage::StartLocalMatch() {
         LeaveRoom();
         return;
     }
+    // From here the map loads whatever the player presses, as an online match does once it has started.
+    m_matchStarted = true;
     SendMatchStarting();
     MatchLoading->ActivateMatchLoadingView();
     SimRunner::StartParameters parameters = SimUtil::GetLocalStartParameters(map->Guid);

@@ -273,6 +273,21 @@ TEST(DeveloperMenu, TheBotsPageColoursTheStoredDifficulty) {
     EXPECT_EQ(bots.DifficultyButtons[1]->Tint, CheatBots::SELECTED);
 }
 
+TEST(DeveloperMenu, TheBotsPageShowsTheStoredFirstPlayerSwitchBeforeAnyMatch) {
+    const FreshSwitches switches;
+    TestGame game({.Flags = {{"DebugMode", true}}});
+    TestGame::SkipFirstRun();
+    UserSettings::Set(Setting::DEBUG_FIRST_PLAYER_IS_ALWAYS_BOT, true);
+    game.WaitForMenu();
+    game.Drive("touch 1 1900 1060\n lift 1\n wait 0.2\n touch 1 1900 1060\n lift 1\n"
+               "tap-text BOTS\n wait-text \"Disable bots\"");
+    const CheatBots& bots = game.Find<CheatBots>();
+    ASSERT_TRUE(bots.FirstPlayerBotToggle);
+    EXPECT_TRUE(bots.FirstPlayerBotToggle->IsOn());
+    EXPECT_TRUE(AI::FirstPlayerIsBot);
+    EXPECT_FALSE(SimUtil::Running());
+}
+
 TEST(DeveloperMenu, AStagingBuildStartsWithTheMenuInPlace) {
     const FreshSwitches switches;
     TestGame game({.BuildRecord = R"({"ServerEnvironment": "Staging"})"});

@@ -76,6 +76,22 @@ TEST_F(RoadToAMatch, AnUnlockedCardOpensItsModeAndALockedOneIgnoresTaps) {
     EXPECT_THAT(Game.Logged.Errors(), IsEmpty());
 }
 
+// The map loads behind the loading view while the menu is still there, with its cancel button under the back key.
+TEST_F(RoadToAMatch, ABackPressWhileAPracticeMatchLoadsIsIgnored) {
+    Game.Drive("tap-text MODES\n tap-text \"TUSSEL STADIUM\"\n wait-text PRACTICE\n tap-text PRACTICE\n"
+               "wait-text \"CHOOSE YOUR FIGHTER\"\n tap-text DADI");
+    MainMenuManager& menus = *MainMenuManager::Instance();
+    ASSERT_EQ(menus.CurrentMenu(), menus.Matchmaking.Get());
+    const std::size_t menusEntered = Game.Events("Menu entered").size();
+
+    Game.Drive("key back\n wait 0.05");
+    ASSERT_EQ(World::Current().SceneName(), SceneNames::MAIN_MENU);
+    EXPECT_EQ(menus.CurrentMenu(), menus.Matchmaking.Get());
+    EXPECT_THAT(Game.Events("Queue left"), IsEmpty());
+    EXPECT_EQ(Game.Events("Menu entered").size(), menusEntered);
+    Game.Drive("wait-scene ArenaGameMode");
+}
+
 TEST_F(RoadToAMatch, EveryModesPagePlaysItsClip) {
     GameModeInfoPage& info = Game.Find<GameModeInfoPage>();
     for (const GameModeData& mode : std::span(GameModeCollection::Current().GameModes()).first(3)) {
