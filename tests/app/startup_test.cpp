@@ -478,6 +478,22 @@ TEST(BackendLogin, ReopensAnExpiredSessionOnEveryVisit) {
     EXPECT_EQ(login.Seen(), 4);
 }
 
+// A secret that the server does not share has every token refused, also a fresh one. A login refused straight after a
+// reopening is tried again a second later behind the toast, as other failures are, so there are at most two logins and
+// one reopening a second, and the log says once why.
+TEST(BackendLogin, PausesWhenTheTokenOfAReopenedSessionIsRefusedToo) {
+    TestGame game;
+    TestGame::SkipFirstRun();
+    WorldLocal<ConnectSettings>().ClientSecret = std::string(32, 'A');
+    const Interference login(game, LOGIN);
+    game.Run(10);
+    EXPECT_THAT(login.Seen(), testing::AllOf(testing::Ge(16), testing::Le(22)));
+    EXPECT_THAT(game.Logged.Count("Successfully restored session"), testing::AllOf(testing::Ge(8), testing::Le(11)));
+    EXPECT_TRUE(TestGame::Shows("RECONNECTING..."));
+    EXPECT_THAT(game.Logged.Errors(), ElementsAre(testing::HasSubstr("refuses the game's credentials")));
+    EXPECT_EQ(World::Current().SceneName(), SceneNames::LOGIN);
+}
+
 TEST(BackendLogin, OfANewVisitWaitsForTheReopeningUnderWay) {
     MenuGame game;
     Interference login(game, LOGIN);
