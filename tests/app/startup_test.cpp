@@ -228,6 +228,15 @@ TEST(Startup, RegistersAnewWhenToldToOrWhenNoAccountIsLeft) {
     EXPECT_EQ(game.Logged.Count("new player"), 0);
     EXPECT_TRUE(Json::TryParse(ReadFile(stored))) << "the session file is still damaged";
 
+    std::filesystem::permissions(stored, std::filesystem::perms::none);
+    {
+        const HonouringPermissions asTheyAre;
+        ASSERT_FALSE(TryReadFile(stored));
+        restart();
+    }
+    EXPECT_EQ(player(), registered) << "an unreadable session file is a damaged one";
+    EXPECT_EQ(game.Logged.Count("new player"), 0);
+
     WriteFile(stored, "{");
     const Path accounts = game.DataFolder() / "publisher/accounts";
     for (const Path& account : ListFiles(accounts)) {
@@ -279,12 +288,14 @@ TEST(Startup, EndsOnAMessageWhenTheStoredPlayersAccountCannotBeRead) {
         damage();
         const auto damaged = state();
         game.Logged.Clear();
+        testing::internal::CaptureStderr();
         {
             const HonouringPermissions asTheyAre;
             ASSERT_NE(TryReadFile(account), whole) << "the game would read the whole account";
             game.Restart();
             game.Run(3);
         }
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(account.string()));
         EXPECT_TRUE(TestGame::Shows("SOMETHING WENT WRONG"));
         EXPECT_EQ(game.Logged.Count("Failed to restore session: ErrorNotAvailable"), 1);
         EXPECT_EQ(state(), damaged);

@@ -51,7 +51,7 @@ Path SessionPath() {
 
 /// Registering a new player instead would leave the stored player's progress out of reach.
 [[noreturn]] void RefuseToOpen(const std::string& reason) {
-    Runtime::Get().Trace(reason + ". The session does not open, and the accounts are left as they are.");
+    Runtime::Get().Alert(reason + ". The session does not open, and the accounts are left as they are.");
     throw FileError(reason);
 }
 
@@ -147,8 +147,11 @@ std::string Account::PersonalData() const {
     return data.Dump();
 }
 
+/// A file that is there but cannot be read is a damaged session, which is restored from the accounts.
 bool StoredSession::Exists() {
-    return Runtime::Get().HasHost() && TryReadFile(SessionPath());
+    std::error_code unknown;
+    return Runtime::Get().HasHost() &&
+           std::filesystem::symlink_status(SessionPath(), unknown).type() != std::filesystem::file_type::not_found;
 }
 
 std::optional<std::string> StoredSession::PlayerId() {
