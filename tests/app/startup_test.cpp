@@ -19,6 +19,9 @@
 #include "support/listening.h"
 
 #include <gmock/gmock.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace tussel {
 namespace {
@@ -55,6 +58,24 @@ private:
         std::atomic<int> Seen, Left, Status;
     };
     std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
+/// While it lives, this thread is held to the permissions of files even as root, which may otherwise read them all.
+class HonouringPermissions {
+public:
+    HonouringPermissions() {
+        syscall(SYS_capget, &m_header, m_kept.data());
+        auto held = m_kept;
+        held[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
+        syscall(SYS_capset, &m_header, held.data());
+    }
+    HonouringPermissions(const HonouringPermissions&) = delete;
+    HonouringPermissions& operator=(const HonouringPermissions&) = delete;
+    ~HonouringPermissions() { syscall(SYS_capset, &m_header, m_kept.data()); }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> m_kept{};
 };
 
 void RunUntilText(TestGame& game, std::string_view text) {
@@ -178,9 +199,9 @@ TEST(Startup, ReachesTheMenuPastASettingOfTheWrongKind) {
     }
 }
 
-// A damaged stored session is restored from the account written last; only when no account can be read is there a new
+// A damaged stored session is restored from the account written last; only when there is no account is there a new
 // player, and the log says so.
-TEST(Startup, RegistersAnewWhenToldToOrWhenNoStoredPlayerCanBeRead) {
+TEST(Startup, RegistersAnewWhenToldToOrWhenNoAccountIsLeft) {
     MenuGame game;
     const auto player = [] {
         const auto current = OrvaneSession::Instance()->Session()->GetCurrentPlayer();
@@ -207,14 +228,80 @@ TEST(Startup, RegistersAnewWhenToldToOrWhenNoStoredPlayerCanBeRead) {
     EXPECT_EQ(game.Logged.Count("new player"), 0);
     EXPECT_TRUE(Json::TryParse(ReadFile(stored))) << "the session file is still damaged";
 
+    std::filesystem::permissions(stored, std::filesystem::perms::none);
+    {
+        const HonouringPermissions asTheyAre;
+        ASSERT_FALSE(TryReadFile(stored));
+        restart();
+    }
+    EXPECT_EQ(player(), registered) << "an unreadable session file is a damaged one";
+    EXPECT_EQ(game.Logged.Count("new player"), 0);
+
     WriteFile(stored, "{");
-    for (const Path& account : ListFiles(game.DataFolder() / "publisher/accounts")) {
+    const Path accounts = game.DataFolder() / "publisher/accounts";
+    for (const Path& account : ListFiles(accounts)) {
         WriteFile(account, "{");
     }
+    game.Restart();
+    RunUntilText(game, "SOMETHING WENT WRONG");
+    EXPECT_EQ(game.Logged.Count("new player"), 0) << "the damaged accounts may yet be mended";
+
+    std::filesystem::remove_all(accounts);
     restart();
     players.insert(player());
     EXPECT_EQ(players.size(), 3u);
     EXPECT_EQ(game.Logged.Count("The stored player cannot be restored, so a new player is registered."), 1);
+}
+
+// A new player would leave the stored one's progress out of reach, so the start ends on the message and the file stays
+// as it was, for someone to mend.
+TEST(Startup, EndsOnAMessageWhenTheStoredPlayersAccountCannotBeRead) {
+    MenuGame game;
+    const Path folder = game.DataFolder() / "publisher";
+    const Path account =
+        folder / "accounts" /
+        (OrvaneSession::Instance()->Session()->GetCurrentPlayer()->GetPlayerId().value_or("") + ".json");
+    const std::string whole = ReadFile(account);
+    const std::string stored = ReadFile(folder / "session.json");
+    Json wrongKind = Json::Parse(whole);
+    wrongKind["CustomerId"] = 12345678;
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"cut short", [&] { WriteFile(account, whole.substr(0, whole.size() / 2)); }},
+        {"a field of the wrong kind", [&] { WriteFile(account, wrongKind.DumpIndented()); }},
+        {"unreadable", [&] { std::filesystem::permissions(account, std::filesystem::perms::none); }},
+        {"a directory",
+         [&] {
+             std::filesystem::remove(account);
+             std::filesystem::create_directory(account);
+         }},
+    };
+    const auto state = [&account] {
+        const auto status = std::filesystem::status(account);
+        return std::tuple(status.type(), status.permissions(),
+                          status.type() == std::filesystem::file_type::regular ? ReadFile(account) : "");
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(folder / "accounts");
+        WriteFile(account, whole, FileAccess::OwnerOnly);
+        WriteFile(folder / "session.json", stored, FileAccess::OwnerOnly);
+        damage();
+        const auto damaged = state();
+        game.Logged.Clear();
+        testing::internal::CaptureStderr();
+        {
+            const HonouringPermissions asTheyAre;
+            ASSERT_NE(TryReadFile(account), whole) << "the game would read the whole account";
+            game.Restart();
+            game.Run(3);
+        }
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(account.string()));
+        EXPECT_TRUE(TestGame::Shows("SOMETHING WENT WRONG"));
+        EXPECT_EQ(game.Logged.Count("Failed to restore session: ErrorNotAvailable"), 1);
+        EXPECT_EQ(state(), damaged);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "accounts"), {}), 1) << "a new player";
+        EXPECT_EQ(ReadFile(folder / "session.json"), stored);
+    }
 }
 
 TEST(Startup, EndsOnAMessageWhenNoPlayerCanBeRegisteredAlsoOnALaterVisit) {
@@ -400,6 +487,22 @@ TEST(BackendLogin, ReopensAnExpiredSessionOnEveryVisit) {
     game.WaitForMenu();
     EXPECT_EQ(game.Logged.Count("Successfully restored session"), 2);
     EXPECT_EQ(login.Seen(), 4);
+}
+
+// A secret that the server does not share has every token refused, also a fresh one. A login refused straight after a
+// reopening is tried again a second later behind the toast, as other failures are, so there are at most two logins and
+// one reopening a second, and the log says once why.
+TEST(BackendLogin, PausesWhenTheTokenOfAReopenedSessionIsRefusedToo) {
+    TestGame game;
+    TestGame::SkipFirstRun();
+    WorldLocal<ConnectSettings>().ClientSecret = std::string(32, 'A');
+    const Interference login(game, LOGIN);
+    game.Run(10);
+    EXPECT_THAT(login.Seen(), testing::AllOf(testing::Ge(16), testing::Le(22)));
+    EXPECT_THAT(game.Logged.Count("Successfully restored session"), testing::AllOf(testing::Ge(8), testing::Le(11)));
+    EXPECT_TRUE(TestGame::Shows("RECONNECTING..."));
+    EXPECT_THAT(game.Logged.Errors(), ElementsAre(testing::HasSubstr("refuses the game's credentials")));
+    EXPECT_EQ(World::Current().SceneName(), SceneNames::LOGIN);
 }
 
 TEST(BackendLogin, OfANewVisitWaitsForTheReopeningUnderWay) {

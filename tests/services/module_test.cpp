@@ -70,8 +70,13 @@ TEST_F(Publisher, SaysWhyASessionDoesNotOpen) {
     EXPECT_EQ(Restore(*NewSession()), ErrorPlayerNotFound);
     const Path account = Folder / "one/publisher/accounts" / (Registered()->GetAccountId().value() + ".json");
     EXPECT_EQ(Restore(*NewSession("")), ErrorInvalidParameters);
-    WriteFile(account, ReadFile(account).substr(0, 60));
-    EXPECT_EQ(Restore(*NewSession()), ErrorPlayerNotFound);
+    const std::string damaged = ReadFile(account).substr(0, 60);
+    WriteFile(account, damaged);
+    Application::SetLogger([](const std::string& line) { Log::Info("{}", line); });
+    EXPECT_EQ(Restore(*NewSession()), ErrorNotAvailable) << "registering anew would lose the player";
+    Application::SetLogger(nullptr);
+    EXPECT_EQ(Logged.Count(account.string()), 1);
+    EXPECT_EQ(ReadFile(account), damaged);
 
     WriteFile(Folder / "a-file", "");
     Restart("a-file");

@@ -90,8 +90,9 @@ void LoginMenu::SendSessionDataToServer() {
                                                 session.GetCurrentPlayer()->GetPlayerId().value_or(""),
                                                 GameConfig::Commit(), std::stoll(GameConfig::Data().GitCommitCount),
                                                 this, [this](const std::string& jsonConfig, LoginFailureCause cause) {
+                                                    const bool reopened = std::exchange(m_reopenedForLogin, false);
                                                     if (jsonConfig.empty()) {
-                                                        OnLoginFailed(cause);
+                                                        OnLoginFailed(cause, reopened);
                                                     } else {
                                                         OnLoggedIn(jsonConfig);
                                                     }
@@ -102,14 +103,23 @@ void LoginMenu::DelaySendSessionDataToServer(float delay) {
     DelayedComponentCall::DelayedCall(*this, delay, [this] { SendSessionDataToServer(); });
 }
 
-void LoginMenu::OnLoginFailed(LoginFailureCause cause) {
+void LoginMenu::OnLoginFailed(LoginFailureCause cause, bool afterReopening) {
     switch (cause) {
     case LoginFailureCause::ServerInMaintainance:
         return ShowMaintenancePopup(MessageOf(MetaGameClient::Instance().LastDisabledResponse()));
     case LoginFailureCause::UpgradeRequired:
         return ShowUpdatePopup(MessageOf(MetaGameClient::Instance().LastMinversionResponse()));
     case LoginFailureCause::OrvaneSessionExpired:
-        return OrvaneSession::Instance()->RestoreExpiredSession(LoginAction());
+        if (!afterReopening) {
+            m_reopenedForLogin = true;
+            return OrvaneSession::Instance()->RestoreExpiredSession(LoginAction());
+        }
+        // A token fresh from a new session is refused too, so another reopening would only repeat this at once.
+        if (!std::exchange(m_credentialsRefusalLogged, true)) {
+            Log::Error("The server refuses the game's credentials: it refused the access token of a session just "
+                       "reopened. The client secret may not be the server's.");
+        }
+        [[fallthrough]];
     case LoginFailureCause::OtherError: OrvaneSession::ShowReconnecting(); DelaySendSessionDataToServer(RETRY_SECONDS);
     }
 }

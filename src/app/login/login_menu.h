@@ -36,11 +36,15 @@ private:
     void ShowRandomSplash() const;
     /// For the session's owner, which outlives this.
     std::function<void()> LoginAction();
-    void OnLoginFailed(LoginFailureCause cause);
+    /// `afterReopening`: the session was reopened for this login, since the backend had refused the one before.
+    void OnLoginFailed(LoginFailureCause cause, bool afterReopening);
     void OnLoggedIn(const std::string& jsonConfig);
     void MoveToMenu();
 
     TermsOfService m_terms{[this] { MoveToMenu(); }};
+    /// The login under way follows a reopening of the session that the backend asked for.
+    bool m_reopenedForLogin = false;
+    bool m_credentialsRefusalLogged = false;
 };
 
 } // namespace tussel

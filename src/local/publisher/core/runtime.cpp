@@ -112,7 +112,15 @@ bool Runtime::Record(std::string_view kind, std::string_view playerId, std::stri
 }
 
 void Runtime::Trace(const std::string& message) const {
-    if (InternalLogger) {
+    Write(message, InternalLogger);
+}
+
+void Runtime::Alert(const std::string& message) const {
+    Write(message, true);
+}
+
+void Runtime::Write(const std::string& message, bool toStandardError) const {
+    if (toStandardError) {
         std::fprintf(stderr, "[QENSDK] %s\n", message.c_str());
     }
     if (Logger) {

@@ -51,6 +51,9 @@ public:
     bool Record(std::string_view kind, std::string_view playerId, std::string_view name, const TextMap& details = {});
     /// Tells the client's logger, and standard error if the internal logger is on.
     void Trace(const std::string& message) const;
+    /// Tells the client's logger, and standard error whatever the internal logger: for what keeps a player's data out
+    /// of reach, which nobody should have to turn a setting on to learn.
+    void Alert(const std::string& message) const;
 
     void (*Logger)(const char* message) = nullptr;
     bool InternalLogger = false;
@@ -58,6 +61,8 @@ public:
     Text DeepLink;
 
 private:
+    void Write(const std::string& message, bool toStandardError) const;
+
     struct Outcome {
         Owner For;
         std::function<void()> Run;

@@ -49,6 +49,12 @@ Path SessionPath() {
     return Runtime::Get().Folder() / "session.json";
 }
 
+/// Registering a new player instead would leave the stored player's progress out of reach.
+[[noreturn]] void RefuseToOpen(const std::string& reason) {
+    Runtime::Get().Alert(reason + ". The session does not open, and the accounts are left as they are.");
+    throw FileError(reason);
+}
+
 template <class T> std::optional<T> TryLoad(const Path& file) {
     try {
         return FromJson<T>(Json::Parse(TryReadFile(file).value_or("")));
@@ -71,13 +77,32 @@ Account Account::Create() {
 }
 
 std::optional<Account> Account::Load(std::string_view playerId) {
+    try {
+        return Read(playerId);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Account> Account::Read(std::string_view playerId) {
     if (!IsPlayerId(playerId)) {
         return std::nullopt;
     }
-    const auto account = TryLoad<Account>(AccountFile(playerId));
-    const bool whole =
-        account && account->PlayerId == playerId && !account->CustomerId.empty() && !account->Salt.empty();
-    return whole ? account : std::nullopt;
+    const Path file = AccountFile(playerId);
+    std::error_code unknown;
+    if (std::filesystem::symlink_status(file, unknown).type() == std::filesystem::file_type::not_found) {
+        return std::nullopt;
+    }
+    std::optional<Account> account;
+    try {
+        account = FromJson<Account>(Json::Parse(ReadFile(file)));
+    } catch (const JsonError& error) {
+        throw FileError(fmt::format("Cannot read {}: {}", file.string(), error.what()));
+    }
+    if (account->PlayerId != playerId || account->CustomerId.empty() || account->Salt.empty()) {
+        throw FileError(fmt::format("Cannot read {}: it is not the whole account of that player", file.string()));
+    }
+    return account;
 }
 
 std::optional<Account> Account::FindBy(const NetworkCredentials& credentials) {
@@ -122,8 +147,11 @@ std::string Account::PersonalData() const {
     return data.Dump();
 }
 
+/// A file that is there but cannot be read is a damaged session, which is restored from the accounts.
 bool StoredSession::Exists() {
-    return Runtime::Get().HasHost() && TryReadFile(SessionPath());
+    std::error_code unknown;
+    return Runtime::Get().HasHost() &&
+           std::filesystem::symlink_status(SessionPath(), unknown).type() != std::filesystem::file_type::not_found;
 }
 
 std::optional<std::string> StoredSession::PlayerId() {
@@ -133,23 +161,36 @@ std::optional<std::string> StoredSession::PlayerId() {
 
 std::optional<Account> StoredSession::Load() {
     if (const auto playerId = PlayerId()) {
-        return Account::Load(*playerId);
+        try {
+            return Account::Read(*playerId);
+        } catch (const FileError& error) {
+            RefuseToOpen(error.what());
+        }
     }
     // Damaged. The device's player is the one whose account was written last, as each change of it writes it.
     std::optional<Account> newest;
     std::filesystem::file_time_type newestTime;
+    bool someUnreadable = false;
     for (const Path& file : ListFiles(AccountsFolder(), ".json")) {
         std::error_code unreadable;
         const auto written = std::filesystem::last_write_time(file, unreadable);
-        if (auto account = Account::Load(file.stem().native());
-            account && !unreadable && (!newest || written > newestTime)) {
-            newest = std::move(account);
-            newestTime = written;
+        try {
+            if (auto account = Account::Read(file.stem().native());
+                account && !unreadable && (!newest || written > newestTime)) {
+                newest = std::move(account);
+                newestTime = written;
+            }
+        } catch (const FileError&) {
+            someUnreadable = true;
         }
+    }
+    if (!newest && someUnreadable) {
+        RefuseToOpen(fmt::format("The stored session was damaged, and no account under {} can be read",
+                                 AccountsFolder().string()));
     }
     Runtime::Get().Trace(newest ? "The stored session was damaged; it is restored from the account of player " +
                                       newest->PlayerId
-                                : std::string("The stored session was damaged, and no account can be read."));
+                                : std::string("The stored session was damaged, and there is no account."));
     return newest;
 }
 

@@ -61,6 +61,9 @@ struct Account {
     static Account Create();
     /// Empty when the text is no player id, or the file is absent or damaged.
     static std::optional<Account> Load(std::string_view playerId);
+    /// Empty when the text is no player id, or the file is absent. Throws FileError, naming the file, when it is there
+    /// but cannot be read as that player's account.
+    static std::optional<Account> Read(std::string_view playerId);
     static std::optional<Account> FindBy(const NetworkCredentials& credentials);
     /// Throws when the file cannot be written.
     void Save() const;
@@ -79,7 +82,9 @@ namespace StoredSession {
 bool Exists();
 /// The player that the file names, unless it is damaged.
 std::optional<std::string> PlayerId();
-/// A damaged file counts for the player whose account was written last, so that the player is not lost with it.
+/// A damaged file counts for the player whose account was written last, so that the player is not lost with it. Throws
+/// FileError when the player's account, or with a damaged file every account, is there but cannot be read: a new
+/// player would leave that progress out of reach.
 std::optional<Account> Load();
 void Save(const Account& account);
 void Remove();
