@@ -88,7 +88,8 @@ public:
     /// Afresh, on the port that it had before.
     void Start() {
         Service.reset();
-        Service.emplace(ListenForPackets(LOOPBACK, m_port, MAX_CONNECTIONS), m_clock, Admission);
+        Service.emplace(ListenForPackets(LOOPBACK, m_port, MAX_CONNECTIONS, Admission.MaxConnectionsPerAddress),
+                        m_clock, Admission);
         m_port = Service->Port();
     }
 
@@ -125,7 +126,7 @@ public:
     }
 
 private:
-    /// More than one address may hold, so that the relay and not the socket turns the rest away.
+    /// More than one address may hold, so that an address's share and not the size of the socket turns the rest away.
     static constexpr int MAX_CONNECTIONS = 24;
 
     ManualClock& m_clock;
