@@ -36,9 +36,10 @@ struct RelayGuest : IRelayCallbacks {
     int Actor() const { return Client.LocalPlayer().ActorNumber; }
 
     /// Goes on from the verified frame of its last game, if there was one.
-    ToyGame& Play(std::string clientId, int slots = 1) {
+    ToyGame& Play(std::string clientId, int slots = 1,
+                  LockstepSessionConfig config = {.PlayerCount = 4, .ChecksumInterval = 30}) {
         LockstepSessionArguments arguments{.Mode = LockstepMode::Multiplayer,
-                                           .Config = {.PlayerCount = 4, .ChecksumInterval = 30},
+                                           .Config = config,
                                            .ClientId = std::move(clientId),
                                            .LocalPlayerCount = slots,
                                            .Transport = &Client.OpenTransport()};
