@@ -112,11 +112,12 @@ private:
 
     ManualClock m_clock;
     /// Every player comes from one address.
-    RelayService m_relay{ListenForPackets(test::LOOPBACK, 0, RelayService::MAX_CONNECTIONS),
-                         m_clock,
-                         {.AppIds = test::TEST_APP_IDS,
-                          .MaxConnectionsPerAddress = RelayService::MAX_CONNECTIONS,
-                          .MaxRoomsPerAddress = static_cast<int>(RelayService::MAX_ROOMS)}};
+    RelayService m_relay{
+        ListenForPackets(test::LOOPBACK, 0, RelayService::MAX_CONNECTIONS, RelayService::MAX_CONNECTIONS),
+        m_clock,
+        {.AppIds = test::TEST_APP_IDS,
+         .MaxConnectionsPerAddress = RelayService::MAX_CONNECTIONS,
+         .MaxRoomsPerAddress = static_cast<int>(RelayService::MAX_ROOMS)}};
     std::deque<RelayGuest> m_guests;
 };
 

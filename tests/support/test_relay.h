@@ -36,9 +36,10 @@ struct RelayGuest : IRelayCallbacks {
     int Actor() const { return Client.LocalPlayer().ActorNumber; }
 
     /// Goes on from the verified frame of its last game, if there was one.
-    ToyGame& Play(std::string clientId, int slots = 1) {
+    ToyGame& Play(std::string clientId, int slots = 1,
+                  LockstepSessionConfig config = {.PlayerCount = 4, .ChecksumInterval = 30}) {
         LockstepSessionArguments arguments{.Mode = LockstepMode::Multiplayer,
-                                           .Config = {.PlayerCount = 4, .ChecksumInterval = 30},
+                                           .Config = config,
                                            .ClientId = std::move(clientId),
                                            .LocalPlayerCount = slots,
                                            .Transport = &Client.OpenTransport()};
@@ -88,7 +89,8 @@ public:
     /// Afresh, on the port that it had before.
     void Start() {
         Service.reset();
-        Service.emplace(ListenForPackets(LOOPBACK, m_port, MAX_CONNECTIONS), m_clock, Admission);
+        Service.emplace(ListenForPackets(LOOPBACK, m_port, MAX_CONNECTIONS, Admission.MaxConnectionsPerAddress),
+                        m_clock, Admission);
         m_port = Service->Port();
     }
 
@@ -125,7 +127,7 @@ public:
     }
 
 private:
-    /// More than one address may hold, so that the relay and not the socket turns the rest away.
+    /// More than one address may hold, so that an address's share and not the size of the socket turns the rest away.
     static constexpr int MAX_CONNECTIONS = 24;
 
     ManualClock& m_clock;

@@ -15,6 +15,7 @@ constexpr int MAX_TICKS_AHEAD = 2 * LockstepSessionConfig::MAX_ROLLBACK_WINDOW;
 constexpr int SILENT_AFTER_TICKS = 6;
 /// Each join may cost the whole history.
 constexpr Seconds MIN_TIME_BETWEEN_JOINS{0.5};
+constexpr const char* MATCH_OVER = "the match has gone on for longer than any match can";
 
 struct OutOfTurn : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -51,8 +52,9 @@ void InputAuthority::Receive(int actor, ByteView message) {
 void InputAuthority::Update(Seconds elapsed) {
     m_now += elapsed;
     StartWhenReady();
-    while (HasStarted() && IsNextTickReady()) {
+    while (HasStarted() && !m_hasEnded && IsNextTickReady()) {
         ConfirmNextTick();
+        EndWhenTooLong();
     }
 }
 
@@ -61,6 +63,10 @@ void InputAuthority::Handle(int actor, const Join& join) {
     Require(!join.ClientId.empty() && join.SlotCount > 0, "a join without a client id or a slot");
     Require(peer.ClientId.empty() || peer.ClientId == join.ClientId, "a join under a second client id");
     Require(!peer.JoinedAt || m_now - *peer.JoinedAt >= MIN_TIME_BETWEEN_JOINS, "joins in quick succession");
+    if (m_hasEnded) {
+        Refuse(actor, MATCH_OVER);
+        return;
+    }
     if (join.InitialFrame > NewestTick()) {
         Refuse(actor, "the match has not reached the starting frame");
         return;
@@ -216,6 +222,21 @@ void InputAuthority::ConfirmNextTick() {
     }
     m_history.Append(std::move(set));
     Broadcast(m_history.EncodeNewest(), Delivery::Unreliable);
+}
+
+/// Every further tick would be kept too, so none is confirmed; the sessions leave as they would any match that they
+/// cannot join.
+void InputAuthority::EndWhenTooLong() {
+    if (m_history.PackedBytes() < MAX_KEPT_INPUT_BYTES) {
+        return;
+    }
+    m_hasEnded = true;
+    for (const auto& [actor, peer] : m_peers) {
+        if (peer.JoinedAt) {
+            Refuse(actor, MATCH_OVER);
+        }
+    }
+    m_host.OnMatchEnded(NewestTick());
 }
 
 void InputAuthority::FillInput(Slot& slot, LockstepTickInput& input) {

@@ -16,8 +16,12 @@ public:
 
     virtual void Send(int actor, ByteView message, Delivery delivery) = 0;
 
-    /// There was no slot for the peer, or it asked for a tick that has not happened. Its session has been told.
+    /// There was no slot for the peer, it asked for a tick that has not happened, or the match is over. Its session has
+    /// been told.
     virtual void OnJoinRefused(int /*actor*/) {}
+    /// The match went on until its inputs filled all that the authority keeps of them, and ended there. Every session
+    /// in it has been refused.
+    virtual void OnMatchEnded(int /*tick*/) {}
     /// Two sessions reported different checksums. All of them have been told.
     virtual void OnDesync(int /*tick*/) {}
     /// A message was malformed or out of turn, and changed nothing.
@@ -27,13 +31,16 @@ public:
 /// Decides the inputs of one match, tick by tick, on its own clock. It simulates nothing and trusts no peer.
 ///
 /// A join takes the lowest free slots, which belong to its client id from then on. Nobody can stall the match: a late
-/// input is replaced by the one before it, and that of an absent player by the empty one.
+/// input is replaced by the one before it, and that of an absent player by the empty one. Nor can anybody make it keep
+/// inputs without end: the match ends once they fill a bound that a whole match of the game comes nowhere near.
 class InputAuthority {
 public:
     /// How long the ticks wait, after the first join, for the other peers to join too.
     static constexpr Seconds START_TIMEOUT{2.0};
     /// How long a tick that is due waits for a player whose inputs have been arriving.
     static constexpr Seconds INPUT_TOLERANCE{0.1};
+    /// Of the confirmed inputs that are kept for those who join late or again.
+    static constexpr std::size_t MAX_KEPT_INPUT_BYTES = 1 << 20;
 
     explicit InputAuthority(IAuthorityHost& host) : m_host(host) {}
 
@@ -90,6 +97,7 @@ private:
     void StartWhenReady();
     bool IsNextTickReady() const;
     void ConfirmNextTick();
+    void EndWhenTooLong();
     static void FillInput(Slot& slot, LockstepTickInput& input);
     void Broadcast(ByteView message, Delivery delivery);
 
@@ -97,6 +105,7 @@ private:
     Seconds m_now{};
     std::optional<Seconds> m_firstJoinAt;
     std::optional<Seconds> m_startedAt;
+    bool m_hasEnded = false;
     LockstepSessionConfig m_config;
     Bytes m_runtimeConfig;
     std::map<int, Peer> m_peers;

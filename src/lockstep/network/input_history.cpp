@@ -16,6 +16,7 @@ void InputHistory::Append(LockstepTickInputSet set) {
     }
     if (NewestTick() % TICKS_PER_PACK == 0) {
         m_packed.push_back(EncodeLast(TICKS_PER_PACK));
+        m_packedBytes += m_packed.back().size();
     }
 }
 

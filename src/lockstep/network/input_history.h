@@ -12,6 +12,8 @@ class InputHistory {
 public:
     /// 0 while there is none.
     int NewestTick() const { return m_recent.empty() ? 0 : m_recent.back().Tick; }
+    /// Of the messages kept, which is all but the newest few ticks.
+    std::size_t PackedBytes() const { return m_packedBytes; }
 
     /// The tick after the newest.
     void Append(LockstepTickInputSet set);
@@ -26,6 +28,7 @@ private:
     Bytes EncodeLast(int count) const;
 
     std::vector<Bytes> m_packed;
+    std::size_t m_packedBytes = 0;
     std::deque<LockstepTickInputSet> m_recent;
 };
 

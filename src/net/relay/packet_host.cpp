@@ -1,9 +1,13 @@
 #include "net/relay/packet_host.h"
 
+#include "base/log.h"
+
 #include <enet/enet.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 
@@ -19,6 +23,8 @@ constexpr std::size_t MAX_WAITING_BYTES = 1 << 20;
 /// ENet's own limit only catches a peer that keeps talking and never acknowledges.
 constexpr enet_uint32 UNACKNOWLEDGED_LIMIT_MILLISECONDS = 30'000;
 constexpr enet_uint32 PING_INTERVAL_MILLISECONDS = 2000;
+/// An address that keeps asking for more than its share is reported no more often than this.
+constexpr enet_uint32 TURNED_AWAY_REPORT_INTERVAL_MILLISECONDS = 60'000;
 
 ENetAddress Resolve(const std::string& host, int port) {
     static const bool initialized = enet_initialize() == 0;
@@ -32,6 +38,10 @@ ENetAddress Resolve(const std::string& host, int port) {
 bool IsLoopback(const ENetAddress& address) {
     return ENET_NET_TO_HOST_32(address.host) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
 }
+
+class EnetHost;
+/// Whose Poll runs on this thread, for the library's callback, which is told the library's host alone.
+thread_local EnetHost* hostBeingPolled = nullptr;
 
 class EnetHost final : public IPacketHost {
 public:
@@ -54,6 +64,13 @@ public:
         enet_host_destroy(m_host);
     }
 
+    /// Connections that are still being set up count too, so that requests which are never completed cannot take
+    /// every place.
+    void LimitEachAddress(int maxConnections) {
+        m_host->duplicatePeers = static_cast<std::size_t>(maxConnections);
+        m_host->intercept = &EnetHost::Inspect;
+    }
+
     void Dial(const ENetAddress& address) {
         enet_host_connect(m_host, &address, CHANNEL_COUNT, 0);
         Flush();
@@ -61,7 +78,9 @@ public:
 
     std::optional<PacketEvent> Poll() override {
         ENetEvent event;
+        hostBeingPolled = this;
         const bool happened = enet_host_service(m_host, &event, 0) > 0;
+        hostBeingPolled = nullptr;
         CountTraffic();
         if (!happened) {
             return std::nullopt;
@@ -115,6 +134,42 @@ private:
         return enet_address_get_host_ip(&address, text.data(), text.size()) == 0 ? text.data() : "";
     }
 
+    /// The library shows us each datagram before it handles it.
+    static int Inspect(ENetHost* /*host*/, ENetEvent* /*event*/) {
+        if (hostBeingPolled) {
+            hostBeingPolled->ReportRequestTurnedAway();
+        }
+        return 0;
+    }
+
+    /// The library turns away a request beyond an address's share without a word, so we say it, now and then.
+    void ReportRequestTurnedAway() {
+        const enet_uint32 now = m_host->serviceTime;
+        if (!IsConnectRequest() ||
+            (m_lastReportAt && now - *m_lastReportAt < TURNED_AWAY_REPORT_INTERVAL_MILLISECONDS)) {
+            return;
+        }
+        const ENetAddress& from = m_host->receivedAddress;
+        const auto held = std::count_if(m_host->peers, m_host->peers + m_host->peerCount, [&](const ENetPeer& peer) {
+            return peer.state != ENET_PEER_STATE_DISCONNECTED && peer.address.host == from.host;
+        });
+        if (static_cast<std::size_t>(held) >= m_host->duplicatePeers) {
+            m_lastReportAt = now;
+            Log::Warning("Relay transport: turned away a connection from {}, which holds all that one address may.",
+                         AddressOf(from));
+        }
+    }
+
+    /// Only a request for a connection comes from a sender that has none yet.
+    bool IsConnectRequest() const {
+        if (m_host->receivedDataLength < sizeof(enet_uint16)) {
+            return false;
+        }
+        enet_uint16 peerId = 0;
+        std::memcpy(&peerId, m_host->receivedData, sizeof peerId);
+        return (ENET_NET_TO_HOST_16(peerId) & ENET_PROTOCOL_MAXIMUM_PEER_ID) == ENET_PROTOCOL_MAXIMUM_PEER_ID;
+    }
+
     ConnectionId Adopt(ENetPeer& peer) {
         // The library's only slot of our own on a peer is a pointer; it carries the connection's number.
         peer.data = reinterpret_cast<void*>(++m_lastId); // NOLINT(performance-no-int-to-ptr)
@@ -146,12 +201,16 @@ private:
     std::unordered_map<ConnectionId, ENetPeer*> m_peers;
     ConnectionId m_lastId = 0;
     Traffic m_traffic;
+    std::optional<enet_uint32> m_lastReportAt;
 };
 
 } // namespace
 
-std::unique_ptr<IPacketHost> ListenForPackets(const std::string& host, int port, int maxConnections) {
-    return std::make_unique<EnetHost>(Resolve(host, port), maxConnections);
+std::unique_ptr<IPacketHost> ListenForPackets(const std::string& host, int port, int maxConnections,
+                                              int maxConnectionsPerAddress) {
+    auto listener = std::make_unique<EnetHost>(Resolve(host, port), maxConnections);
+    listener->LimitEachAddress(maxConnectionsPerAddress);
+    return listener;
 }
 
 std::unique_ptr<IPacketHost> DialForPackets(const std::string& host, int port) {

@@ -51,8 +51,10 @@ struct SocketError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// Port 0 picks a free one. Throws SocketError.
-std::unique_ptr<IPacketHost> ListenForPackets(const std::string& host, int port, int maxConnections);
+/// Port 0 picks a free one. One address holds at most `maxConnectionsPerAddress` of the places, counting those whose
+/// connections are still being set up; its further requests go unanswered. Throws SocketError.
+std::unique_ptr<IPacketHost> ListenForPackets(const std::string& host, int port, int maxConnections,
+                                              int maxConnectionsPerAddress);
 /// A host of one connection, which reports Connected once the other end has answered. Throws SocketError.
 std::unique_ptr<IPacketHost> DialForPackets(const std::string& host, int port);
 

@@ -155,6 +155,31 @@ TEST_F(Authority, SurvivesShortLongAndCorruptMessages) {
     EXPECT_GE(Subject.NewestTick(), 30);
 }
 
+TEST_F(Authority, KeepsEveryTickOfAMatchFarLongerThanTheGamesForThoseWhoRejoin) {
+    // Four bytes, new in every tick, as the game's inputs never are in play.
+    constexpr Seconds LENGTH = 600s;
+    constexpr Seconds TICK{1.0 / 30};
+    Enter(1, "a", 4);
+    for (Seconds played{}; played < LENGTH; played += TICK) {
+        Inputs inputs;
+        const int next = Subject.NewestTick() + 1;
+        for (int player = 0; player < 4; ++player) {
+            inputs.Runs.push_back({player, next, {Bytes(4, static_cast<std::uint8_t>(next + player))}});
+        }
+        Tell(1, inputs);
+        Subject.Update(TICK);
+    }
+    EXPECT_NEAR(Subject.NewestTick(), LENGTH / TICK, 3);
+
+    Subject.RemovePeer(1);
+    Subject.Update(1s);
+    Enter(2, "a", 4);
+    EXPECT_THAT(RefusedActors, testing::IsEmpty());
+    ASSERT_TRUE(std::holds_alternative<Start>(Sent[2].front()));
+    EXPECT_EQ(std::get<Ticks>(Sent[2].at(1)).Sets.front().Tick, 1) << "caught up from the start";
+    EXPECT_EQ(Last<Ticks>(2).Sets.back().Tick, Subject.NewestTick());
+}
+
 /// Two encodings that differ in one number only, joined bit by bit: a number that no encoder writes, as a forger might.
 Bytes Blend(Bytes bytes, const Bytes& other, bool either) {
     for (std::size_t i = 0; i < bytes.size(); ++i) {

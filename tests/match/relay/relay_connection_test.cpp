@@ -113,7 +113,7 @@ TEST_F(RelayConnection, JoinsAgainAfterADropInTheMiddleOfAJoin) {
 }
 
 TEST_F(RelayConnection, AlternatesItsRejoinsAndGivesUpAfterTwentyOne) {
-    const auto stubborn = ListenForPackets(test::LOOPBACK, 0, 1);
+    const auto stubborn = ListenForPackets(test::LOOPBACK, 0, 1, 1);
     WorldLocal<ConnectSettings>().Relay.Port = stubborn->Port();
     std::string joins;
     const Overloaded answer{[](const auto&) -> RelayWire::Reply { return RelayWire::Welcome{}; },

@@ -221,6 +221,10 @@ void HostedRoom::OnJoinRefused(int actor) {
     SendTo(actor, RelayEvent{RelayEventCode::Kicked});
 }
 
+void HostedRoom::OnMatchEnded(int tick) {
+    Log::Warning("Relay: ended the match of a room at tick {}, whose inputs outgrew what any match needs.", tick);
+}
+
 void HostedRoom::OnDesync(int tick) {
     Log::Warning("Relay: the players of a room disagree about frame {}.", tick);
     Broadcast(RelayEvent{RelayEventCode::Desync});

@@ -67,6 +67,7 @@ private:
 
     void Send(int actor, ByteView message, Delivery delivery) override;
     void OnJoinRefused(int actor) override;
+    void OnMatchEnded(int tick) override;
     void OnDesync(int tick) override;
     void OnMessageRejected(int actor, std::string_view problem) override;
 

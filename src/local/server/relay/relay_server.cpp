@@ -11,7 +11,8 @@ constexpr std::chrono::milliseconds IDLE_PAUSE{10};
 } // namespace
 
 RelayServer::RelayServer(const std::string& host, int port, const Clock& clock, RelayAdmission admission)
-    : m_service(ListenForPackets(host, port, RelayService::MAX_CONNECTIONS), clock, std::move(admission)),
+    : m_service(ListenForPackets(host, port, RelayService::MAX_CONNECTIONS, admission.MaxConnectionsPerAddress), clock,
+                admission),
       m_port(m_service.Port()), m_thread([this](const std::stop_token& stop) { Run(stop); }) {}
 
 RelayUsage RelayServer::Usage(std::string_view appId) const {

@@ -229,6 +229,27 @@ TEST_F(RelayMatch, HearsAStrangerOnlyUntilItIsDroppedWhateverItsHelloSays) {
     ExpectBothUpToDateAndAgreed();
 }
 
+TEST_F(RelayMatch, EndsAMatchWhoseInputsOutgrowWhatTheRelayKeepsAndNoOtherMatch) {
+    Begin(1);
+    constexpr LockstepSessionConfig LARGEST{.PlayerCount = LockstepSessionConfig::MAX_PLAYERS,
+                                            .UpdateFPS = LockstepSessionConfig::MAX_UPDATE_FPS};
+    RelayGuest& flooder = Relay.Enter("flood");
+    test::ToyGame& flood = flooder.Play("flooder", LARGEST.PlayerCount, LARGEST);
+    flood.Controls = [](int tick, int player) {
+        return Bytes(LockstepTickInput::MAX_DATA_BYTES, static_cast<std::uint8_t>(tick + player));
+    };
+    Relay.Run(30s);
+
+    EXPECT_LT(flood.VerifiedTick(), 25 * LARGEST.UpdateFPS) << "well before the end of the run";
+    EXPECT_TRUE(flood.Session->WasRefused());
+    EXPECT_THAT(flooder.Heard, ElementsAre("event 45 from 0"));
+    flooder.Play("flooder", LARGEST.PlayerCount, LARGEST);
+    Relay.Run(1s);
+    EXPECT_THAT(flooder.Heard, ElementsAre("event 45 from 0", "event 45 from 0")) << "nor is it joined again";
+    EXPECT_EQ(Log.Count("whose inputs outgrew what any match needs"), 1);
+    ExpectBothUpToDateAndAgreed();
+}
+
 TEST_F(RelayMatch, PassesOnOnlyTheStartOfAFlood) {
     constexpr int FLOOD = 3000;
     for (int sent = 1; sent <= FLOOD; ++sent) {

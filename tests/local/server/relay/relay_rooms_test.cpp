@@ -1,7 +1,10 @@
 #include "support/log_capture.h"
 #include "support/test_relay.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace tussel {
 namespace {
@@ -10,6 +13,52 @@ using namespace std::chrono_literals;
 using test::RelayGuest;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// A UDP socket that speaks no protocol, on a loopback address of its choice.
+class PlainSocket {
+public:
+    explicit PlainSocket(const char* host) : m_fd(socket(AF_INET, SOCK_DGRAM, 0)) {
+        sockaddr_in address = At(host, 0);
+        socklen_t size = sizeof address;
+        const timeval patience{.tv_sec = 2, .tv_usec = 0};
+        if (m_fd < 0 || bind(m_fd, reinterpret_cast<const sockaddr*>(&address), size) != 0 ||
+            getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
+            setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience) != 0) {
+            throw std::runtime_error(fmt::format("cannot open a UDP socket on {}", host));
+        }
+        m_port = ntohs(address.sin_port);
+    }
+    PlainSocket(PlainSocket&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)), m_port(other.m_port) {}
+    PlainSocket& operator=(PlainSocket&&) = delete;
+    ~PlainSocket() {
+        if (m_fd >= 0) {
+            close(m_fd);
+        }
+    }
+
+    int Port() const { return m_port; }
+    void Send(const char* host, int port, ByteView datagram) const {
+        const sockaddr_in to = At(host, port);
+        sendto(m_fd, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    }
+    /// Empty if nothing came within two seconds.
+    Bytes Receive() const {
+        Bytes datagram(IPacketHost::MAX_PACKET_BYTES);
+        const ssize_t size = recv(m_fd, datagram.data(), datagram.size(), 0);
+        datagram.resize(static_cast<std::size_t>(std::max<ssize_t>(size, 0)));
+        return datagram;
+    }
+
+private:
+    static sockaddr_in At(const char* host, int port) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        inet_pton(AF_INET, host, &address.sin_addr);
+        return address;
+    }
+
+    int m_fd;
+    int m_port = 0;
+};
 
 struct RelayRooms : testing::Test {
     test::LogCapture Log;
@@ -177,10 +226,33 @@ TEST_F(RelayRooms, TurnAwayTheConnectionsOfAnAddressBeyondItsShare) {
         EXPECT_THAT(Relay.Connect().Heard, ElementsAre("connected"));
     }
     RelayGuest& turnedAway = Relay.Connect();
+    Relay.Run(RelayClient::CONNECT_TIMEOUT);
     EXPECT_THAT(turnedAway.TakeHeard(), ElementsAre("unreachable", "disconnected"));
     Relay.Guests.front().Client.Disconnect();
     Relay.Settle();
     EXPECT_THAT(Relay.Connect(turnedAway).Heard, ElementsAre("connected"));
+}
+
+TEST_F(RelayRooms, LetAnotherAddressInWhileOneAsksForConnectionsThatItNeverCompletes) {
+    constexpr const char* FLOODER = "127.0.0.2";
+    const PlainSocket listener(FLOODER);
+    const auto dialler = DialForPackets(FLOODER, listener.Port());
+    const Bytes request = listener.Receive();
+    ASSERT_FALSE(request.empty());
+
+    // Each from a port of its own, so that each asks for a place of its own; none ever answers the relay.
+    std::vector<PlainSocket> flood;
+    for (int wave = 0; wave < 2; ++wave) {
+        for (int asked = 0; asked < 2 * Relay.Admission.MaxConnectionsPerAddress; ++asked) {
+            flood.emplace_back(FLOODER).Send(test::LOOPBACK, Relay.Port(), request);
+        }
+        Relay.Settle();
+    }
+
+    RelayGuest& guest = Relay.Connect();
+    EXPECT_THAT(guest.Heard, ElementsAre("connected"));
+    EXPECT_EQ(Join(guest), "joined");
+    EXPECT_EQ(Log.Count(fmt::format("turned away a connection from {}", FLOODER)), 1);
 }
 
 } // namespace
