@@ -1,3 +1,4 @@
+#include "backend/backend_log.h"
 #include "backend/bot_namer.h"
 #include "backend/meta_game_client.h"
 #include "base/text.h"
@@ -20,6 +21,8 @@ constexpr const char* AT_NOON = R"({"currentUTC":"2030-01-01T12:00:00Z"})";
 
 struct MetaGameClientTest : Test {
     MetaGameClientTest() {
+        // A world connects the sinks once its first scene has loaded, and this one loads none.
+        EngineLog::InitLogger();
         WorldLocal<ConnectSettings>().Backend = {
             .Transport = Transport::Http, .Host = "127.0.0.1", .Port = Http.Port()};
     }

@@ -1,3 +1,4 @@
+#include "backend/backend_log.h"
 #include "backend/meta_game_client.h"
 #include "backend/meta_game_config.h"
 #include "base/json_file.h"
@@ -15,7 +16,11 @@ using namespace testing;
 using Cause = MetaGameClient::LoginFailureCause;
 
 struct SessionTest : Test {
-    SessionTest() { WorldLocal<ConnectSettings>() = Local->ClientSettings(); }
+    SessionTest() {
+        // A world connects the sinks once its first scene has loaded, and this one loads none.
+        EngineLog::InitLogger();
+        WorldLocal<ConnectSettings>() = Local->ClientSettings();
+    }
 
     static MetaGameClient& Client() { return MetaGameClient::Instance(); }
     static void Settle() {
