@@ -261,6 +261,7 @@ private:
         // first, when the time is in whole seconds.
         set_keep_alive_timeout(static_cast<time_t>(std::ceil(m_options.RequestTime.count())));
         set_idle_interval(OVERDUE_CHECK);
+        // The library tells its logger of each answer once it has been sent.
         set_logger([this](const httplib::Request& request, const httplib::Response&) {
             m_connections.AwaitRequest(request.ssl);
         });
