@@ -5,10 +5,12 @@
 #include "local/server/web/openssl_handles.h"
 
 #include <httplib.h>
+#include <netdb.h>
 
+#include <array>
+#include <cmath>
 #include <forward_list>
-#include <future>
-#include <set>
+#include <map>
 
 namespace tussel {
 namespace {
@@ -16,27 +18,43 @@ namespace {
 constexpr int NOT_FOUND = 404;
 constexpr int LENGTH_REQUIRED = 411;
 constexpr int SERVER_ERROR = 500;
-/// Longer than the pause between a client's requests for the time, so that its connection stays open.
-constexpr int KEEP_ALIVE_SECONDS = 20;
+/// How often the listening thread looks for overdue requests while no connection arrives.
+constexpr auto OVERDUE_CHECK = std::chrono::milliseconds(100);
 
-/// A kept connection occupies its thread, so a pool of fixed size would starve the clients that come late.
-class ThreadPerConnection final : public httplib::TaskQueue {
-public:
-    void enqueue(std::function<void()> serve) override {
-        m_threads.remove_if(
-            [](const auto& thread) { return thread.wait_for(Seconds(0)) == std::future_status::ready; });
-        m_threads.push_back(std::async(std::launch::async, std::move(serve)));
+using Instant = std::chrono::steady_clock::time_point;
+
+/// Set while a connection's task runs on this thread only to close its connection.
+thread_local bool refusingHere = false;
+
+/// Only the library's task for a connection knows its socket, so a connection is refused by running that task here and
+/// having its TLS end as soon as it begins.
+void Refuse(const std::function<void()>& serve) {
+    refusingHere = true;
+    Log::Guarded("closing a refused connection", serve);
+    refusingHere = false;
+}
+
+/// As a number, so that all connections from one address count together. Empty if the peer has gone.
+std::string PeerAddress(int socket) {
+    sockaddr_storage peer{};
+    socklen_t size = sizeof peer;
+    std::array<char, NI_MAXHOST> text{};
+    auto* address = reinterpret_cast<sockaddr*>(&peer);
+    if (getpeername(socket, address, &size) != 0 ||
+        getnameinfo(address, size, text.data(), text.size(), nullptr, 0, NI_NUMERICHOST) != 0) {
+        return {};
     }
-    void shutdown() override { m_threads.clear(); }
+    return text.data();
+}
 
-private:
-    std::list<std::future<void>> m_threads;
-};
-
-/// The sockets being served. The library does not tell them, and when stopped it would wait for each idle one to
-/// time out. A socket is listed for as long as its TLS state lives, which ends just before it is closed.
+/// The sockets being served, with their peers and the time by which each must deliver its next request. The library
+/// tells none of this, and when stopped it would wait for each idle one to time out. A socket is listed as its TLS
+/// begins, for as long as its TLS state lives, which ends just before it is closed. A listed socket that is shut down
+/// ends its connection at once, however slowly its peer sends.
 class OpenConnections {
 public:
+    explicit OpenConnections(const WebHostOptions& options) : m_options(options) {}
+
     void Watch(SSL_CTX* context) {
         SSL_CTX_set_app_data(context, this);
         SSL_CTX_set_info_callback(context, OnProgress);
@@ -46,8 +64,24 @@ public:
     void DropAll() {
         const std::lock_guard lock(m_mutex);
         m_dropping = true;
-        for (const int socket : m_sockets) {
+        for (const auto& [socket, connection] : m_sockets) {
             shutdown(socket, SHUT_RDWR);
+        }
+    }
+
+    /// From now, the connection has the time of a request to deliver its next one whole.
+    void AwaitRequest(const SSL* tls) { SetDeadline(tls, std::chrono::steady_clock::now() + RequestTime()); }
+    /// Its service's time is not the client's to answer for.
+    void RequestArrived(const SSL* tls) { SetDeadline(tls, std::nullopt); }
+
+    void DropOverdue() {
+        const Instant now = std::chrono::steady_clock::now();
+        const std::lock_guard lock(m_mutex);
+        for (auto& [socket, connection] : m_sockets) {
+            if (connection.Deadline && *connection.Deadline < now) {
+                connection.Deadline.reset();
+                shutdown(socket, SHUT_RDWR);
+            }
         }
     }
 
@@ -55,6 +89,10 @@ private:
     struct Listing {
         OpenConnections* List;
         int Socket;
+    };
+    struct Connection {
+        std::string Peer;
+        std::optional<Instant> Deadline;
     };
 
     static void OnProgress(const SSL* tls, int, int) {
@@ -65,23 +103,85 @@ private:
         auto* list = static_cast<OpenConnections*>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(tls)));
         const int socket = SSL_get_fd(tls);
         SSL_set_ex_data(const_cast<SSL*>(tls), slot, new Listing{list, socket});
-        const std::lock_guard lock(list->m_mutex);
-        list->m_sockets.insert(socket);
-        if (list->m_dropping) {
-            shutdown(socket, SHUT_RDWR);
-        }
+        list->Open(socket);
     }
 
     static void OnFreed(void*, void* data, CRYPTO_EX_DATA*, int, long, void*) {
         if (const std::unique_ptr<Listing> listing{static_cast<Listing*>(data)}) {
-            const std::lock_guard lock(listing->List->m_mutex);
-            listing->List->m_sockets.erase(listing->Socket);
+            listing->List->Close(listing->Socket);
         }
     }
 
+    void Open(int socket) {
+        std::string peer = PeerAddress(socket);
+        const std::lock_guard lock(m_mutex);
+        const int fromPeer = ++m_connectionsFrom[peer];
+        m_sockets[socket] = {std::move(peer), std::chrono::steady_clock::now() + RequestTime()};
+        if (m_dropping || refusingHere || fromPeer > m_options.ConnectionsPerAddress) {
+            shutdown(socket, SHUT_RDWR);
+        }
+    }
+
+    void Close(int socket) {
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_sockets.find(socket);
+        if (found == m_sockets.end()) {
+            return;
+        }
+        if (--m_connectionsFrom[found->second.Peer] == 0) {
+            m_connectionsFrom.erase(found->second.Peer);
+        }
+        m_sockets.erase(found);
+    }
+
+    /// A request whose headers were malformed has no TLS state to tell, and keeps the time that it had.
+    void SetDeadline(const SSL* tls, std::optional<Instant> deadline) {
+        const std::lock_guard lock(m_mutex);
+        if (const auto found = tls ? m_sockets.find(SSL_get_fd(tls)) : m_sockets.end(); found != m_sockets.end()) {
+            found->second.Deadline = deadline;
+        }
+    }
+
+    std::chrono::steady_clock::duration RequestTime() const {
+        return std::chrono::duration_cast<std::chrono::steady_clock::duration>(m_options.RequestTime);
+    }
+
+    const WebHostOptions& m_options;
     std::mutex m_mutex;
-    std::set<int> m_sockets;
+    std::map<int, Connection> m_sockets;
+    std::map<std::string, int> m_connectionsFrom;
     bool m_dropping = false;
+};
+
+/// A kept connection occupies its thread between requests, so each has a thread of its own, up to the bound. The
+/// listening thread closes those beyond it, and any for which no thread can be had, and goes on.
+class ThreadPerConnection final : public httplib::TaskQueue {
+public:
+    ThreadPerConnection(const WebHostOptions& options, OpenConnections& connections)
+        : m_options(options), m_connections(connections) {}
+
+    void enqueue(std::function<void()> serve) override {
+        m_connections.DropOverdue();
+        m_threads.remove_if(
+            [](const auto& thread) { return thread.wait_for(Seconds(0)) == std::future_status::ready; });
+        if (std::ssize(m_threads) >= m_options.ConnectionsInAll) {
+            Refuse(serve);
+            return;
+        }
+        try {
+            m_threads.push_back(m_options.StartThread(serve));
+        } catch (const std::exception& failure) {
+            Log::Error("Closed a connection, since no thread could be had for it: {}", failure.what());
+            Refuse(serve);
+        }
+    }
+    void on_idle() override { m_connections.DropOverdue(); }
+    void shutdown() override { m_threads.clear(); }
+
+private:
+    const WebHostOptions& m_options;
+    OpenConnections& m_connections;
+    std::list<std::future<void>> m_threads;
 };
 
 /// The size of a chunked or compressed body is not known before it has been read, so it could not be limited.
@@ -104,9 +204,10 @@ std::string WebRequest::Header(std::string_view name) const {
 
 class WebHost::Listener : private httplib::SSLServer {
 public:
-    Listener(const std::string& address, int port, const CertifiedKey& certificate)
+    Listener(const std::string& address, int port, const CertifiedKey& certificate, WebHostOptions options)
         : SSLServer(openssl::ReadCertificate(certificate.Certificate).get(),
-                    openssl::ReadPrivateKey(certificate.PrivateKey).get()) {
+                    openssl::ReadPrivateKey(certificate.PrivateKey).get()),
+          m_options(std::move(options)) {
         openssl::Check(is_valid());
         m_connections.Watch(ssl_context());
         Configure();
@@ -136,7 +237,11 @@ public:
     }
 
     void Start() {
-        m_accepting = std::async(std::launch::async, [this] { listen_after_bind(); });
+        m_accepting = std::async(std::launch::async, [this] {
+            if (!listen_after_bind()) {
+                Log::Error("Port {} no longer takes connections: accepting one has failed.", m_port);
+            }
+        });
         // A stop that came before the thread runs would be missed.
         while (!is_running() && m_accepting.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
         }
@@ -144,7 +249,7 @@ public:
 
 private:
     void Configure() {
-        new_task_queue = [] { return new ThreadPerConnection; };
+        new_task_queue = [this] { return new ThreadPerConnection(m_options, m_connections); };
         // The default would let a second server share the port unnoticed.
         set_socket_options([](int socket) {
             const int on = 1;
@@ -152,7 +257,14 @@ private:
         });
         set_tcp_nodelay(true);
         set_keep_alive_max_count(std::numeric_limits<int>::max());
-        set_keep_alive_timeout(KEEP_ALIVE_SECONDS);
+        // An idle connection is dropped once its next request is due. This only lets the library close it politely
+        // first, when the time is in whole seconds.
+        set_keep_alive_timeout(static_cast<time_t>(std::ceil(m_options.RequestTime.count())));
+        set_idle_interval(OVERDUE_CHECK);
+        // The library tells its logger of each answer once it has been sent.
+        set_logger([this](const httplib::Request& request, const httplib::Response&) {
+            m_connections.AwaitRequest(request.ssl);
+        });
         set_payload_max_length(LARGEST_BODY);
         set_pre_routing_handler(RefuseUnsizedBody);
         const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
@@ -163,6 +275,7 @@ private:
     }
 
     void Serve(const httplib::Request& raw, httplib::Response& response) {
+        m_connections.RequestArrived(raw.ssl);
         WebRequest request{.Method = raw.method, .Path = raw.path, .Target = raw.target, .Body = raw.body};
         for (const auto& [name, value] : raw.headers) {
             request.Headers.push_back({name, value});
@@ -187,14 +300,15 @@ private:
     }
 
     int m_port = 0;
-    OpenConnections m_connections;
+    WebHostOptions m_options;
+    OpenConnections m_connections{m_options};
     std::mutex m_mutex;
     std::forward_list<WebService> m_services;
     std::future<void> m_accepting;
 };
 
-WebHost::WebHost(const std::string& address, int port, const CertifiedKey& certificate)
-    : m_listener(std::make_unique<Listener>(address, port, certificate)) {}
+WebHost::WebHost(const std::string& address, int port, const CertifiedKey& certificate, WebHostOptions options)
+    : m_listener(std::make_unique<Listener>(address, port, certificate, std::move(options))) {}
 
 WebHost::~WebHost() = default;
 
