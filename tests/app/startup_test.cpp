@@ -237,14 +237,23 @@ TEST(Startup, RegistersAnewWhenToldToOrWhenNoAccountIsLeft) {
     EXPECT_EQ(player(), registered) << "an unreadable session file is a damaged one";
     EXPECT_EQ(game.Logged.Count("new player"), 0);
 
-    WriteFile(stored, "{");
     const Path accounts = game.DataFolder() / "publisher/accounts";
-    for (const Path& account : ListFiles(accounts)) {
-        WriteFile(account, "{");
+    const std::vector<Path> held = ListFiles(accounts);
+    for (const bool asFolders : {false, true}) {
+        SCOPED_TRACE(asFolders ? "accounts that are folders" : "accounts cut short");
+        WriteFile(stored, "{");
+        for (const Path& account : held) {
+            std::filesystem::remove_all(account);
+            if (asFolders) {
+                std::filesystem::create_directory(account);
+            } else {
+                WriteFile(account, "{");
+            }
+        }
+        game.Restart();
+        RunUntilText(game, "SOMETHING WENT WRONG");
+        EXPECT_EQ(game.Logged.Count("new player"), 0) << "the damaged accounts may yet be mended";
     }
-    game.Restart();
-    RunUntilText(game, "SOMETHING WENT WRONG");
-    EXPECT_EQ(game.Logged.Count("new player"), 0) << "the damaged accounts may yet be mended";
 
     std::filesystem::remove_all(accounts);
     restart();

@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace tussel::publisher {
 
 TUSSEL_FIELDS(PlayerData, Public, Private, Birthday, Gender)
@@ -43,6 +45,24 @@ Path AccountsFolder() {
 
 Path AccountFile(std::string_view playerId) {
     return AccountsFolder() / fmt::format("{}.json", playerId);
+}
+
+/// Of every entry that names an account, whatever it is: one that is no file is a damaged account, not an absent one.
+/// Throws FileError when the folder is there but cannot be listed.
+std::vector<std::string> StoredPlayerIds() {
+    std::error_code failure;
+    std::filesystem::directory_iterator entries(AccountsFolder(), failure);
+    if (failure && failure != std::errc::no_such_file_or_directory) {
+        throw FileError(fmt::format("Cannot list {}: {}", AccountsFolder().string(), failure.message()));
+    }
+    std::vector<std::string> ids;
+    for (const auto& entry : entries) {
+        if (entry.path().extension() == ".json") {
+            ids.push_back(entry.path().stem().native());
+        }
+    }
+    std::ranges::sort(ids);
+    return ids;
 }
 
 Path SessionPath() {
@@ -171,12 +191,17 @@ std::optional<Account> StoredSession::Load() {
     std::optional<Account> newest;
     std::filesystem::file_time_type newestTime;
     bool someUnreadable = false;
-    for (const Path& file : ListFiles(AccountsFolder(), ".json")) {
+    std::vector<std::string> playerIds;
+    try {
+        playerIds = StoredPlayerIds();
+    } catch (const FileError& error) {
+        RefuseToOpen(error.what());
+    }
+    for (const std::string& playerId : playerIds) {
         std::error_code unreadable;
-        const auto written = std::filesystem::last_write_time(file, unreadable);
+        const auto written = std::filesystem::last_write_time(AccountFile(playerId), unreadable);
         try {
-            if (auto account = Account::Read(file.stem().native());
-                account && !unreadable && (!newest || written > newestTime)) {
+            if (auto account = Account::Read(playerId); account && !unreadable && (!newest || written > newestTime)) {
                 newest = std::move(account);
                 newestTime = written;
             }
