@@ -41,6 +41,11 @@ public:
         const sockaddr_in to = At(host, port);
         sendto(m_fd, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
     }
+    /// Without waiting.
+    bool HasHeard() const {
+        std::byte first{};
+        return recv(m_fd, &first, sizeof first, MSG_DONTWAIT | MSG_PEEK) >= 0;
+    }
     /// Empty if nothing came within two seconds.
     Bytes Receive() const {
         Bytes datagram(IPacketHost::MAX_PACKET_BYTES);
@@ -248,6 +253,8 @@ TEST_F(RelayRooms, LetAnotherAddressInWhileOneAsksForConnectionsThatItNeverCompl
         }
         Relay.Settle();
     }
+    EXPECT_EQ(std::ranges::count_if(flood, &PlainSocket::HasHeard), Relay.Admission.MaxConnectionsPerAddress)
+        << "the places that the flooding address was given";
 
     RelayGuest& guest = Relay.Connect();
     EXPECT_THAT(guest.Heard, ElementsAre("connected"));
