@@ -16,7 +16,8 @@ void InputHistory::Append(LockstepTickInputSet set) {
     }
     if (NewestTick() % TICKS_PER_PACK == 0) {
         m_packed.push_back(EncodeLast(TICKS_PER_PACK));
-        m_packedBytes += m_packed.back().size();
+        // Each message costs its own buffer too, which counts for as much as its bytes when the inputs are few.
+        m_packedBytes += sizeof(Bytes) + m_packed.back().capacity();
     }
 }
 

@@ -12,7 +12,7 @@ class InputHistory {
 public:
     /// 0 while there is none.
     int NewestTick() const { return m_recent.empty() ? 0 : m_recent.back().Tick; }
-    /// Of the messages kept, which is all but the newest few ticks.
+    /// The memory of the messages kept, which hold all but the newest few ticks.
     std::size_t PackedBytes() const { return m_packedBytes; }
 
     /// The tick after the newest.
