@@ -8,9 +8,12 @@
 #include <netdb.h>
 
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <csignal>
 #include <forward_list>
 #include <map>
+#include <thread>
 
 namespace tussel {
 namespace {
@@ -20,6 +23,8 @@ constexpr int LENGTH_REQUIRED = 411;
 constexpr int SERVER_ERROR = 500;
 /// How often the listening thread looks for overdue requests while no connection arrives.
 constexpr auto OVERDUE_CHECK = std::chrono::milliseconds(100);
+/// Between attempts to take the port again once accepting has failed.
+constexpr auto RELISTEN_PAUSE = std::chrono::milliseconds(100);
 
 using Instant = std::chrono::steady_clock::time_point;
 
@@ -153,12 +158,16 @@ private:
     bool m_dropping = false;
 };
 
+/// The threads that serve connections. They outlive a task queue, since the library ends its queue when it gives up
+/// the port, and a port that is taken again goes on serving them; the host waits for them when it goes.
+using Workers = std::list<std::future<void>>;
+
 /// A kept connection occupies its thread between requests, so each has a thread of its own, up to the bound. The
 /// listening thread closes those beyond it, and any for which no thread can be had, and goes on.
 class ThreadPerConnection final : public httplib::TaskQueue {
 public:
-    ThreadPerConnection(const WebHostOptions& options, OpenConnections& connections)
-        : m_options(options), m_connections(connections) {}
+    ThreadPerConnection(const WebHostOptions& options, OpenConnections& connections, Workers& threads)
+        : m_options(options), m_connections(connections), m_threads(threads) {}
 
     void enqueue(std::function<void()> serve) override {
         m_connections.DropOverdue();
@@ -168,20 +177,23 @@ public:
             Refuse(serve);
             return;
         }
+        std::future<void> thread;
         try {
-            m_threads.push_back(m_options.StartThread(serve));
+            thread = m_options.StartThread(serve);
         } catch (const std::exception& failure) {
             Log::Error("Closed a connection, since no thread could be had for it: {}", failure.what());
             Refuse(serve);
+            return;
         }
+        m_threads.push_back(std::move(thread));
     }
     void on_idle() override { m_connections.DropOverdue(); }
-    void shutdown() override { m_threads.clear(); }
+    void shutdown() override {}
 
 private:
     const WebHostOptions& m_options;
     OpenConnections& m_connections;
-    std::list<std::future<void>> m_threads;
+    Workers& m_threads;
 };
 
 /// The size of a chunked or compressed body is not known before it has been read, so it could not be limited.
@@ -207,16 +219,17 @@ public:
     Listener(const std::string& address, int port, const CertifiedKey& certificate, WebHostOptions options)
         : SSLServer(openssl::ReadCertificate(certificate.Certificate).get(),
                     openssl::ReadPrivateKey(certificate.PrivateKey).get()),
-          m_options(std::move(options)) {
+          m_address(address), m_options(std::move(options)) {
         openssl::Check(is_valid());
         m_connections.Watch(ssl_context());
         Configure();
-        m_port = port == 0 ? bind_to_any_port(address) : (bind_to_port(address, port) ? port : -1);
+        m_port = Bind(port);
         if (m_port < 0) {
             throw std::runtime_error(fmt::format("Unable to listen on {}, port {}.", address, port));
         }
-        // The library's backlog of five is less than one client opens at its login.
-        ::listen(svr_sock_, SOMAXCONN);
+        // Our own shutdowns of overdue sockets can meet a write of the library's, which must fail and not end the
+        // process.
+        std::signal(SIGPIPE, SIG_IGN);
     }
 
     ~Listener() override {
@@ -224,9 +237,16 @@ public:
             close(svr_sock_);
             return;
         }
-        stop();
+        m_stopping = true;
         m_connections.DropAll();
-        m_accepting.wait();
+        // A stop is missed while the port is being taken again, so it is repeated until accepting has ended; the
+        // library's stop takes the socket, and may not be given none.
+        do {
+            if (svr_sock_ != INVALID_SOCKET) {
+                stop();
+            }
+        } while (m_accepting.wait_for(RELISTEN_PAUSE) != std::future_status::ready);
+        m_threads.clear();
     }
 
     int Port() const { return m_port; }
@@ -237,19 +257,36 @@ public:
     }
 
     void Start() {
-        m_accepting = std::async(std::launch::async, [this] {
-            if (!listen_after_bind()) {
-                Log::Error("Port {} no longer takes connections: accepting one has failed.", m_port);
-            }
-        });
+        m_accepting = std::async(std::launch::async, [this] { Accept(); });
         // A stop that came before the thread runs would be missed.
         while (!is_running() && m_accepting.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
         }
     }
 
 private:
+    /// The port taken, or -1; 0 takes a free one.
+    int Bind(int port) {
+        const int bound = port == 0 ? bind_to_any_port(m_address) : (bind_to_port(m_address, port) ? port : -1);
+        if (bound >= 0) {
+            // The library's backlog of five is less than one client opens at its login.
+            ::listen(svr_sock_, SOMAXCONN);
+        }
+        return bound;
+    }
+
+    /// The library gives up the port when an accept fails for want of memory or of files in the whole system, so it
+    /// is taken again: such a moment costs the connections that it turned away, and never the listener.
+    void Accept() {
+        while (!listen_after_bind() && !m_stopping) {
+            Log::Error("Port {} stopped taking connections, since accepting one failed; it is taken again.", m_port);
+            while (!m_stopping && Bind(m_port) < 0) {
+                std::this_thread::sleep_for(RELISTEN_PAUSE);
+            }
+        }
+    }
+
     void Configure() {
-        new_task_queue = [this] { return new ThreadPerConnection(m_options, m_connections); };
+        new_task_queue = [this] { return new ThreadPerConnection(m_options, m_connections, m_threads); };
         // The default would let a second server share the port unnoticed.
         set_socket_options([](int socket) {
             const int on = 1;
@@ -257,8 +294,8 @@ private:
         });
         set_tcp_nodelay(true);
         set_keep_alive_max_count(std::numeric_limits<int>::max());
-        // An idle connection is dropped once its next request is due. This only lets the library close it politely
-        // first, when the time is in whole seconds.
+        // An idle connection is dropped once its next request is due, mostly by our own check of the deadlines; the
+        // library's wait, in whole seconds, is only kept from outlasting it.
         set_keep_alive_timeout(static_cast<time_t>(std::ceil(m_options.RequestTime.count())));
         set_idle_interval(OVERDUE_CHECK);
         // The library tells its logger of each answer once it has been sent.
@@ -299,11 +336,14 @@ private:
         return {NOT_FOUND};
     }
 
+    std::string m_address;
     int m_port = 0;
+    std::atomic<bool> m_stopping = false;
     WebHostOptions m_options;
     OpenConnections m_connections{m_options};
     std::mutex m_mutex;
     std::forward_list<WebService> m_services;
+    Workers m_threads;
     std::future<void> m_accepting;
 };
 

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
 #include <list>
 #include <thread>
 
@@ -95,6 +96,23 @@ private:
     int m_socket;
     SSL* m_tls = nullptr;
 };
+
+/// The host's listening socket, as this process holds it; -1 if there is none.
+int ListeningSocket(int port) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int socket = std::stoi(entry.path().filename());
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        int listening = 0;
+        socklen_t length = sizeof listening;
+        if (getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) == 0 && address.sin_family == AF_INET &&
+            ntohs(address.sin_port) == port &&
+            getsockopt(socket, SOL_SOCKET, SO_ACCEPTCONN, &listening, &length) == 0 && listening) {
+            return socket;
+        }
+    }
+    return -1;
+}
 
 struct WebHostTest : Test {
     void Start(WebHostOptions options = {}) {
@@ -196,6 +214,24 @@ TEST_F(WebHostTest, AThreadThatCannotBeHadCostsOnlyItsOwnConnection) {
     EXPECT_TRUE(Ask(next).IsSuccess()) << "the host still takes connections";
     EXPECT_EQ(starts, 3);
     EXPECT_THAT(Logged.Errors(), ElementsAre(HasSubstr("no thread")));
+}
+
+TEST_F(WebHostTest, AnAcceptThatFailsCostsTheListenerNothing) {
+    Start();
+    HttpClient kept = Client();
+    ASSERT_TRUE(Ask(kept).IsSuccess());
+    const int listening = ListeningSocket(Host->Port());
+    ASSERT_GE(listening, 0);
+
+    // The next accept fails, as it does when the system has no memory or files left for a connection.
+    shutdown(listening, SHUT_RDWR);
+    EXPECT_TRUE(Within(PROMPTLY, [&] { return !Logged.Errors().empty(); }));
+    const auto asked = Stopwatch::now();
+    HttpClient next = Client(PROMPTLY);
+    EXPECT_TRUE(Ask(next).IsSuccess()) << "the port takes connections again";
+    EXPECT_LT(Stopwatch::now() - asked, PROMPTLY);
+    EXPECT_TRUE(Ask(kept).IsSuccess()) << "and went on serving those it had";
+    EXPECT_THAT(Logged.Errors(), ElementsAre(HasSubstr("stopped taking connections")));
 }
 
 } // namespace
