@@ -21,6 +21,7 @@ namespace {
 constexpr int NOT_FOUND = 404;
 constexpr int LENGTH_REQUIRED = 411;
 constexpr int SERVER_ERROR = 500;
+constexpr int SERVICE_UNAVAILABLE = 503;
 /// How often the listening thread looks for overdue requests while no connection arrives.
 constexpr auto OVERDUE_CHECK = std::chrono::milliseconds(100);
 /// Between attempts to take the port again once accepting has failed.
@@ -75,9 +76,23 @@ public:
     }
 
     /// From now, the connection has the time of a request to deliver its next one whole.
-    void AwaitRequest(const SSL* tls) { SetDeadline(tls, std::chrono::steady_clock::now() + RequestTime()); }
-    /// Its service's time is not the client's to answer for.
-    void RequestArrived(const SSL* tls) { SetDeadline(tls, std::nullopt); }
+    void AwaitRequest(const SSL* tls) {
+        const std::lock_guard lock(m_mutex);
+        if (const auto found = Find(tls); found != m_sockets.end()) {
+            found->second.Deadline = std::chrono::steady_clock::now() + RequestTime();
+        }
+    }
+    /// Its service's time is not the client's to answer for. False if the connection was cut off at its deadline just
+    /// as the request came whole: its client hears no answer, and asks again on another connection.
+    bool RequestArrived(const SSL* tls) {
+        const std::lock_guard lock(m_mutex);
+        const auto found = Find(tls);
+        if (found == m_sockets.end()) {
+            return true;
+        }
+        found->second.Deadline.reset();
+        return !found->second.IsCutOff;
+    }
 
     void DropOverdue() {
         const Instant now = std::chrono::steady_clock::now();
@@ -85,6 +100,7 @@ public:
         for (auto& [socket, connection] : m_sockets) {
             if (connection.Deadline && *connection.Deadline < now) {
                 connection.Deadline.reset();
+                connection.IsCutOff = true;
                 shutdown(socket, SHUT_RDWR);
             }
         }
@@ -98,6 +114,7 @@ private:
     struct Connection {
         std::string Peer;
         std::optional<Instant> Deadline;
+        bool IsCutOff = false;
     };
 
     static void OnProgress(const SSL* tls, int, int) {
@@ -139,12 +156,10 @@ private:
         m_sockets.erase(found);
     }
 
-    /// A request whose headers were malformed has no TLS state to tell, and keeps the time that it had.
-    void SetDeadline(const SSL* tls, std::optional<Instant> deadline) {
-        const std::lock_guard lock(m_mutex);
-        if (const auto found = tls ? m_sockets.find(SSL_get_fd(tls)) : m_sockets.end(); found != m_sockets.end()) {
-            found->second.Deadline = deadline;
-        }
+    /// A request whose headers were malformed has no TLS state to tell, and its connection keeps the time that it had.
+    /// Called with the mutex held.
+    std::map<int, Connection>::iterator Find(const SSL* tls) {
+        return tls ? m_sockets.find(SSL_get_fd(tls)) : m_sockets.end();
     }
 
     std::chrono::steady_clock::duration RequestTime() const {
@@ -312,7 +327,10 @@ private:
     }
 
     void Serve(const httplib::Request& raw, httplib::Response& response) {
-        m_connections.RequestArrived(raw.ssl);
+        if (!m_connections.RequestArrived(raw.ssl)) {
+            response.status = SERVICE_UNAVAILABLE;
+            return;
+        }
         WebRequest request{.Method = raw.method, .Path = raw.path, .Target = raw.target, .Body = raw.body};
         for (const auto& [name, value] : raw.headers) {
             request.Headers.push_back({name, value});
