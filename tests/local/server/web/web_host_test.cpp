@@ -179,6 +179,12 @@ TEST_F(WebHostTest, ARequestThatIsNotWholeInTimeIsCutOffHoweverItTrickles) {
     HttpClient kept = Client();
     ASSERT_TRUE(Ask(kept).IsSuccess());
 
+    {
+        SlowClient silent("127.0.0.2", Host->Port());
+        const auto start = Stopwatch::now();
+        EXPECT_TRUE(Within(REQUEST_TIME * 4, [&] { return silent.IsClosed(); })) << "one that never shakes hands";
+        EXPECT_GT(Stopwatch::now() - start, REQUEST_TIME * 0.8);
+    }
     for (const bool afterAnAnswer : {false, true}) {
         SlowClient client("127.0.0.2", Host->Port(), /*secure=*/true);
         if (afterAnAnswer) {
@@ -208,7 +214,9 @@ TEST_F(WebHostTest, AThreadThatCannotBeHadCostsOnlyItsOwnConnection) {
     HttpClient kept = Client();
     ASSERT_TRUE(Ask(kept).IsSuccess());
 
+    const auto refused = Stopwatch::now();
     EXPECT_FALSE(Ask().IsAnswered());
+    EXPECT_LT(Stopwatch::now() - refused, PROMPTLY) << "the connection is closed, not left waiting";
     EXPECT_TRUE(Ask(kept).IsSuccess());
     HttpClient next = Client(Seconds(5));
     EXPECT_TRUE(Ask(next).IsSuccess()) << "the host still takes connections";
