@@ -47,6 +47,12 @@ Path AccountFile(std::string_view playerId) {
     return AccountsFolder() / fmt::format("{}.json", playerId);
 }
 
+/// Whatever is there, a link that leads nowhere included: what cannot be read is damaged, not absent.
+bool IsThere(const Path& path) {
+    std::error_code unknown;
+    return std::filesystem::symlink_status(path, unknown).type() != std::filesystem::file_type::not_found;
+}
+
 /// Of every entry that names an account, whatever it is: one that is no file is a damaged account, not an absent one.
 /// Throws FileError when the folder is there but cannot be listed.
 std::vector<std::string> StoredPlayerIds() {
@@ -67,6 +73,34 @@ std::vector<std::string> StoredPlayerIds() {
 
 Path SessionPath() {
     return Runtime::Get().Folder() / "session.json";
+}
+
+/// For a damaged session file: the device's player is the one whose account was written last, as each change of it
+/// writes it. Throws FileError when there are accounts and none of them can be read.
+std::optional<Account> NewestAccount() {
+    std::optional<Account> newest;
+    std::filesystem::file_time_type newestTime;
+    bool someUnreadable = false;
+    for (const std::string& playerId : StoredPlayerIds()) {
+        std::error_code unreadable;
+        const auto written = std::filesystem::last_write_time(AccountFile(playerId), unreadable);
+        try {
+            if (auto account = Account::Read(playerId); account && !unreadable && (!newest || written > newestTime)) {
+                newest = std::move(account);
+                newestTime = written;
+            }
+        } catch (const FileError&) {
+            someUnreadable = true;
+        }
+    }
+    if (!newest && someUnreadable) {
+        throw FileError(fmt::format("The stored session was damaged, and no account under {} can be read",
+                                    AccountsFolder().string()));
+    }
+    Runtime::Get().Trace(newest ? "The stored session was damaged; it is restored from the account of player " +
+                                      newest->PlayerId
+                                : std::string("The stored session was damaged, and there is no account."));
+    return newest;
 }
 
 /// Registering a new player instead would leave the stored player's progress out of reach.
@@ -109,8 +143,7 @@ std::optional<Account> Account::Read(std::string_view playerId) {
         return std::nullopt;
     }
     const Path file = AccountFile(playerId);
-    std::error_code unknown;
-    if (std::filesystem::symlink_status(file, unknown).type() == std::filesystem::file_type::not_found) {
+    if (!IsThere(file)) {
         return std::nullopt;
     }
     std::optional<Account> account;
@@ -169,9 +202,7 @@ std::string Account::PersonalData() const {
 
 /// A file that is there but cannot be read is a damaged session, which is restored from the accounts.
 bool StoredSession::Exists() {
-    std::error_code unknown;
-    return Runtime::Get().HasHost() &&
-           std::filesystem::symlink_status(SessionPath(), unknown).type() != std::filesystem::file_type::not_found;
+    return Runtime::Get().HasHost() && IsThere(SessionPath());
 }
 
 std::optional<std::string> StoredSession::PlayerId() {
@@ -180,43 +211,14 @@ std::optional<std::string> StoredSession::PlayerId() {
 }
 
 std::optional<Account> StoredSession::Load() {
-    if (const auto playerId = PlayerId()) {
-        try {
-            return Account::Read(*playerId);
-        } catch (const FileError& error) {
-            RefuseToOpen(error.what());
-        }
-    }
-    // Damaged. The device's player is the one whose account was written last, as each change of it writes it.
-    std::optional<Account> newest;
-    std::filesystem::file_time_type newestTime;
-    bool someUnreadable = false;
-    std::vector<std::string> playerIds;
     try {
-        playerIds = StoredPlayerIds();
+        if (const auto playerId = PlayerId()) {
+            return Account::Read(*playerId);
+        }
+        return NewestAccount();
     } catch (const FileError& error) {
         RefuseToOpen(error.what());
     }
-    for (const std::string& playerId : playerIds) {
-        std::error_code unreadable;
-        const auto written = std::filesystem::last_write_time(AccountFile(playerId), unreadable);
-        try {
-            if (auto account = Account::Read(playerId); account && !unreadable && (!newest || written > newestTime)) {
-                newest = std::move(account);
-                newestTime = written;
-            }
-        } catch (const FileError&) {
-            someUnreadable = true;
-        }
-    }
-    if (!newest && someUnreadable) {
-        RefuseToOpen(fmt::format("The stored session was damaged, and no account under {} can be read",
-                                 AccountsFolder().string()));
-    }
-    Runtime::Get().Trace(newest ? "The stored session was damaged; it is restored from the account of player " +
-                                      newest->PlayerId
-                                : std::string("The stored session was damaged, and there is no account."));
-    return newest;
 }
 
 void StoredSession::Save(const Account& account) {
