@@ -79,7 +79,7 @@ public:
     void AwaitRequest(const SSL* tls) {
         const std::lock_guard lock(m_mutex);
         if (const auto found = Find(tls); found != m_sockets.end()) {
-            found->second.Deadline = std::chrono::steady_clock::now() + RequestTime();
+            found->second.Deadline = NextDeadline();
         }
     }
     /// Its service's time is not the client's to answer for. False if the connection was cut off at its deadline just
@@ -138,7 +138,7 @@ private:
         std::string peer = PeerAddress(socket);
         const std::lock_guard lock(m_mutex);
         const int fromPeer = ++m_connectionsFrom[peer];
-        m_sockets[socket] = {std::move(peer), std::chrono::steady_clock::now() + RequestTime()};
+        m_sockets[socket] = {std::move(peer), NextDeadline()};
         if (m_dropping || refusingHere || fromPeer > m_options.ConnectionsPerAddress) {
             shutdown(socket, SHUT_RDWR);
         }
@@ -162,8 +162,10 @@ private:
         return tls ? m_sockets.find(SSL_get_fd(tls)) : m_sockets.end();
     }
 
-    std::chrono::steady_clock::duration RequestTime() const {
-        return std::chrono::duration_cast<std::chrono::steady_clock::duration>(m_options.RequestTime);
+    /// For a request that may begin now.
+    Instant NextDeadline() const {
+        return std::chrono::steady_clock::now() +
+               std::chrono::duration_cast<std::chrono::steady_clock::duration>(m_options.RequestTime);
     }
 
     const WebHostOptions& m_options;
