@@ -52,9 +52,11 @@ void InputAuthority::Receive(int actor, ByteView message) {
 void InputAuthority::Update(Seconds elapsed) {
     m_now += elapsed;
     StartWhenReady();
-    while (HasStarted() && !m_hasEnded && IsNextTickReady()) {
+    while (HasStarted() && !HasEnded() && IsNextTickReady()) {
         ConfirmNextTick();
-        EndWhenTooLong();
+        if (HasEnded()) {
+            End();
+        }
     }
 }
 
@@ -63,7 +65,7 @@ void InputAuthority::Handle(int actor, const Join& join) {
     Require(!join.ClientId.empty() && join.SlotCount > 0, "a join without a client id or a slot");
     Require(peer.ClientId.empty() || peer.ClientId == join.ClientId, "a join under a second client id");
     Require(!peer.JoinedAt || m_now - *peer.JoinedAt >= MIN_TIME_BETWEEN_JOINS, "joins in quick succession");
-    if (m_hasEnded) {
+    if (HasEnded()) {
         Refuse(actor, MATCH_OVER);
         return;
     }
@@ -226,11 +228,7 @@ void InputAuthority::ConfirmNextTick() {
 
 /// Every further tick would be kept too, so none is confirmed; the sessions leave as they would any match that they
 /// cannot join.
-void InputAuthority::EndWhenTooLong() {
-    if (m_history.PackedBytes() < MAX_KEPT_INPUT_BYTES) {
-        return;
-    }
-    m_hasEnded = true;
+void InputAuthority::End() {
     for (const auto& [actor, peer] : m_peers) {
         if (peer.JoinedAt) {
             Refuse(actor, MATCH_OVER);

@@ -97,7 +97,9 @@ private:
     void StartWhenReady();
     bool IsNextTickReady() const;
     void ConfirmNextTick();
-    void EndWhenTooLong();
+    /// Its inputs fill all that is kept of them.
+    bool HasEnded() const { return m_history.PackedBytes() >= MAX_KEPT_INPUT_BYTES; }
+    void End();
     static void FillInput(Slot& slot, LockstepTickInput& input);
     void Broadcast(ByteView message, Delivery delivery);
 
@@ -105,7 +107,6 @@ private:
     Seconds m_now{};
     std::optional<Seconds> m_firstJoinAt;
     std::optional<Seconds> m_startedAt;
-    bool m_hasEnded = false;
     LockstepSessionConfig m_config;
     Bytes m_runtimeConfig;
     std::map<int, Peer> m_peers;
